@@ -1,0 +1,195 @@
+#include "marbolix/Prefs.h"
+
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "util/DataStreams.h"
+#include "util/Errors.h"
+#include "util/FloatText.h"
+#include "util/Log.h"
+
+namespace lumenfell::marbolix {
+
+namespace {
+
+// Added to every UTF-16 unit of the file's texts, so they are not plain to read.
+constexpr char16_t kScramble = 0x2A17;
+
+template <typename T>
+std::optional<T> parseWhole(const std::string& text) {
+    const auto parsed = util::parseInteger(text);
+    if (!parsed || *parsed < std::numeric_limits<T>::min() ||
+        *parsed > std::numeric_limits<T>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<T>(*parsed);
+}
+
+}  // namespace
+
+Prefs::Prefs(const std::filesystem::path& folder) : file_(folder / "userdat.dat") {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    load();
+}
+
+std::u16string Prefs::encode(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& unit : out) {
+        unit = static_cast<char16_t>(unit + kScramble);
+    }
+    return out;
+}
+
+std::u16string Prefs::decode(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& unit : out) {
+        unit = static_cast<char16_t>(unit - kScramble);
+    }
+    return out;
+}
+
+void Prefs::load() {
+    const std::lock_guard lock(mutex_);
+    longs_.clear();
+    floats_.clear();
+    integers_.clear();
+
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        util::Log::log("No configuration - creating empty");
+        saveLocked();
+        return;
+    }
+    try {
+        util::DataReader reader(in);
+        const std::int32_t count = reader.readInt();
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::u16string key = decode(reader.readUTF());
+            const std::u16string value = decode(reader.readUTF());
+            data_.insert_or_assign(util::toUtf8(key), util::toUtf8(value));
+        }
+    } catch (const std::exception& failure) {
+        util::Log::log("Failed to load configuration.");
+        util::Log::log(failure);
+    }
+}
+
+void Prefs::save() {
+    const std::lock_guard lock(mutex_);
+    saveLocked();
+}
+
+void Prefs::saveLocked() {
+    try {
+        util::DataWriter writer;
+        writer.writeInt(static_cast<std::int32_t>(data_.size()));
+        for (const auto& [key, value] : data_) {
+            writer.writeUTF(encode(util::toUtf16(key)));
+            writer.writeUTF(encode(util::toUtf16(value)));
+        }
+        // Written beside the file and moved over it, so a failed or interrupted save
+        // leaves the previous file whole.
+        std::filesystem::path temporary = file_;
+        temporary += ".new";
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(writer.bytes().data(), static_cast<std::streamsize>(writer.bytes().size()));
+        out.close();
+        if (!out) {
+            throw util::IoError("Unable to write " + temporary.string());
+        }
+        std::filesystem::rename(temporary, file_);
+    } catch (const std::exception& failure) {
+        util::Log::log("Failed to save configuration.");
+        util::Log::log(failure);
+    }
+}
+
+void Prefs::putData(const std::string& key, std::string text) {
+    data_.insert_or_assign(key, std::move(text));
+    saveLocked();
+}
+
+void Prefs::putInt(const std::string& key, std::int32_t value) {
+    const std::lock_guard lock(mutex_);
+    putData(key, std::to_string(value));
+    integers_.insert_or_assign(key, value);
+}
+
+void Prefs::putLong(const std::string& key, std::int64_t value) {
+    const std::lock_guard lock(mutex_);
+    putData(key, std::to_string(value));
+    longs_.insert_or_assign(key, value);
+}
+
+void Prefs::putFloat(const std::string& key, float value) {
+    const std::lock_guard lock(mutex_);
+    putData(key, util::floatToString(value));
+    floats_.insert_or_assign(key, value);
+}
+
+void Prefs::putString(const std::string& key, const std::string& value) {
+    const std::lock_guard lock(mutex_);
+    putData(key, value);
+}
+
+std::string Prefs::getString(const std::string& key, const std::string& def) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = data_.find(key);
+    return found == data_.end() ? def : found->second;
+}
+
+// A stored text that does not parse as the type asked for reads as the default.
+std::int32_t Prefs::getInt(const std::string& key, std::int32_t def) {
+    const std::lock_guard lock(mutex_);
+    if (const auto cached = integers_.find(key); cached != integers_.end()) {
+        return cached->second;
+    }
+    const auto found = data_.find(key);
+    if (found == data_.end()) {
+        return def;
+    }
+    const auto parsed = parseWhole<std::int32_t>(found->second);
+    if (!parsed) {
+        return def;
+    }
+    integers_.insert_or_assign(key, *parsed);
+    return *parsed;
+}
+
+std::int64_t Prefs::getLong(const std::string& key, std::int64_t def) {
+    const std::lock_guard lock(mutex_);
+    if (const auto cached = longs_.find(key); cached != longs_.end()) {
+        return cached->second;
+    }
+    const auto found = data_.find(key);
+    if (found == data_.end()) {
+        return def;
+    }
+    const auto parsed = parseWhole<std::int64_t>(found->second);
+    if (!parsed) {
+        return def;
+    }
+    longs_.insert_or_assign(key, *parsed);
+    return *parsed;
+}
+
+float Prefs::getFloat(const std::string& key, float def) {
+    const std::lock_guard lock(mutex_);
+    if (const auto cached = floats_.find(key); cached != floats_.end()) {
+        return cached->second;
+    }
+    const auto found = data_.find(key);
+    if (found == data_.end()) {
+        return def;
+    }
+    const auto parsed = util::parseFloat(found->second);
+    if (!parsed) {
+        return def;
+    }
+    floats_.insert_or_assign(key, *parsed);
+    return *parsed;
+}
+
+}  // namespace lumenfell::marbolix

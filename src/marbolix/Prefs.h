@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace lumenfell::marbolix {
+
+// The settings and progress file: text values under text keys, read once and
+// written back whole after every change, with typed reads and writes on top.
+// Every key and value is scrambled in the file. Safe to use from two threads:
+// each operation, a put with its save included, runs whole.
+class Prefs {
+public:
+    // The store of the settings file in `folder` (created when missing); reads it.
+    explicit Prefs(const std::filesystem::path& folder);
+
+    void save();
+    void load();
+
+    void putInt(const std::string& key, std::int32_t value);
+    void putLong(const std::string& key, std::int64_t value);
+    void putFloat(const std::string& key, float value);
+    void putString(const std::string& key, const std::string& value);
+
+    std::string getString(const std::string& key, const std::string& def) const;
+    std::int32_t getInt(const std::string& key, std::int32_t def);
+    std::int64_t getLong(const std::string& key, std::int64_t def);
+    float getFloat(const std::string& key, float def);
+
+    static std::u16string encode(std::u16string_view text);
+    static std::u16string decode(std::u16string_view text);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void saveLocked();
+    void putData(const std::string& key, std::string text);
+
+    mutable std::recursive_mutex mutex_;
+    std::map<std::string, std::string> data_;
+    std::filesystem::path file_;
+    std::map<std::string, std::int64_t> longs_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, std::int32_t> integers_;
+};
+
+}  // namespace lumenfell::marbolix

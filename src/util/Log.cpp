@@ -1,0 +1,110 @@
+#include "util/Log.h"
+
+#include "util/Errors.h"
+
+#include <cxxabi.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
+
+namespace lumenfell::util {
+
+namespace {
+
+std::mutex& logMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::FILE*& logFile() {
+    static std::FILE* file = nullptr;
+    return file;
+}
+
+void writeWhole(std::FILE* out, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
+}
+
+void writeLine(const std::string& text) {
+    const std::string line = text + "\n";
+    const std::string stamped = Log::dateText(std::time(nullptr)) + ": " + line;
+    const std::lock_guard lock(logMutex());
+    writeWhole(stderr, stamped);
+    if (std::FILE* file = logFile()) {
+        writeWhole(file, line);
+    }
+}
+
+std::string kindName(const std::exception& failure) {
+    const char* mangled = typeid(failure).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+void appendTrace(std::string& out, const std::exception& failure) {
+    out += kindName(failure);
+    const std::string message = failure.what();
+    if (!message.empty()) {
+        out += ": ";
+        out += message;
+    }
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& cause) {
+        out += "\nCaused by: ";
+        appendTrace(out, cause);
+    } catch (...) {
+        out += "\nCaused by: unknown failure";
+    }
+}
+
+}  // namespace
+
+void Log::setOutputFile(const std::filesystem::path& file) {
+    std::FILE* opened = std::fopen(file.c_str(), "w");
+    if (opened == nullptr) {
+        throw IoError("Unable to open " + file.string());
+    }
+    const std::lock_guard lock(logMutex());
+    if (logFile() != nullptr) {
+        std::fclose(logFile());
+    }
+    logFile() = opened;
+}
+
+void Log::log(std::string_view message) { writeLine(std::string(message)); }
+
+void Log::log(const std::exception& failure) { writeLine(stackTrace(failure)); }
+
+std::string Log::stackTrace(const std::exception& failure) {
+    std::string out;
+    appendTrace(out, failure);
+    return out;
+}
+
+std::string Log::dateText(std::time_t when) {
+    static constexpr std::array<const char*, 7> kDays = {"Sun", "Mon", "Tue", "Wed",
+                                                         "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 12> kMonths = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm local{};
+    localtime_r(&when, &local);
+    std::array<char, 16> zone{};
+    std::strftime(zone.data(), zone.size(), "%Z", &local);
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%s %s %02d %02d:%02d:%02d %s %04d",
+                  kDays.at(static_cast<std::size_t>(local.tm_wday)),
+                  kMonths.at(static_cast<std::size_t>(local.tm_mon)), local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec, zone.data(),
+                  local.tm_year + 1900);
+    return text.data();
+}
+
+}  // namespace lumenfell::util
