@@ -25,7 +25,9 @@ std::mutex& storeMutex() {
 
 }  // namespace
 
-void Configuration::init() { prefs(); }
+void Configuration::init() {
+    prefs();
+}
 
 Prefs& Configuration::prefs() {
     const std::lock_guard lock(storeMutex());
@@ -57,7 +59,9 @@ int Configuration::getBallInUse() {
     return kDefaultBall;
 }
 
-void Configuration::setBallInUse(int type) { prefs().putInt("ball", type); }
+void Configuration::setBallInUse(int type) {
+    prefs().putInt("ball", type);
+}
 
 bool Configuration::isBallAvailable(int type) {
     return type == kDefaultBall || prefs().getInt("ball" + std::to_string(type), 0) != 0;

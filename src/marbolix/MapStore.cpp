@@ -22,6 +22,8 @@ void MapStore::putMap(const std::string& path, std::unique_ptr<Map> map) {
     templates().insert_or_assign(path, std::move(map));
 }
 
-void MapStore::clear() { templates().clear(); }
+void MapStore::clear() {
+    templates().clear();
+}
 
 }  // namespace lumenfell::marbolix

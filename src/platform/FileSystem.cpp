@@ -17,6 +17,8 @@ std::filesystem::path homeDirectory() {
     return ".";
 }
 
-std::filesystem::path settingsFolder() { return homeDirectory() / ".marbolix"; }
+std::filesystem::path settingsFolder() {
+    return homeDirectory() / ".marbolix";
+}
 
 }  // namespace lumenfell::platform

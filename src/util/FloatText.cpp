@@ -86,8 +86,8 @@ std::string floatToString(float value) {
 
 std::optional<float> parseFloat(std::string_view text) {
     text = trim(text);
-    if (!text.empty() && (text.back() == 'f' || text.back() == 'F' || text.back() == 'd' ||
-                          text.back() == 'D')) {
+    if (!text.empty() &&
+        (text.back() == 'f' || text.back() == 'F' || text.back() == 'd' || text.back() == 'D')) {
         text.remove_suffix(1);
     }
     bool negative = false;
@@ -103,8 +103,8 @@ std::optional<float> parseFloat(std::string_view text) {
         return negative ? -std::numeric_limits<float>::infinity()
                         : std::numeric_limits<float>::infinity();
     }
-    if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body.front())) ||
-                          body.front() == '.')) {
+    if (body.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(body.front())) || body.front() == '.')) {
         return std::nullopt;
     }
     float value = 0.0F;

@@ -79,9 +79,13 @@ void Log::setOutputFile(const std::filesystem::path& file) {
     logFile() = opened;
 }
 
-void Log::log(std::string_view message) { writeLine(std::string(message)); }
+void Log::log(std::string_view message) {
+    writeLine(std::string(message));
+}
 
-void Log::log(const std::exception& failure) { writeLine(stackTrace(failure)); }
+void Log::log(const std::exception& failure) {
+    writeLine(stackTrace(failure));
+}
 
 std::string Log::stackTrace(const std::exception& failure) {
     std::string out;
@@ -101,9 +105,8 @@ std::string Log::dateText(std::time_t when) {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%s %s %02d %02d:%02d:%02d %s %04d",
                   kDays.at(static_cast<std::size_t>(local.tm_wday)),
-                  kMonths.at(static_cast<std::size_t>(local.tm_mon)), local.tm_mday,
-                  local.tm_hour, local.tm_min, local.tm_sec, zone.data(),
-                  local.tm_year + 1900);
+                  kMonths.at(static_cast<std::size_t>(local.tm_mon)), local.tm_mday, local.tm_hour,
+                  local.tm_min, local.tm_sec, zone.data(), local.tm_year + 1900);
     return text.data();
 }
 

@@ -75,9 +75,13 @@ std::unique_ptr<std::istream> ResourceLoader::getResourceAsStream(std::string_vi
     return findOrExit(path).openStream();
 }
 
-Resource ResourceLoader::getResource(std::string_view path) { return findOrExit(path); }
+Resource ResourceLoader::getResource(std::string_view path) {
+    return findOrExit(path);
+}
 
-bool ResourceLoader::exists(std::string_view path) { return find(path).has_value(); }
+bool ResourceLoader::exists(std::string_view path) {
+    return find(path).has_value();
+}
 
 void ResourceLoader::addResource(std::string_view path, std::string bytes) {
     addedResources().insert_or_assign(std::string(path), std::move(bytes));

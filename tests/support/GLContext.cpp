@@ -69,8 +69,8 @@ void GLContext::saveScreenshot(const std::string& path) const {
             }
         }
     }
-    const std::string command = "convert '" + ppm + "' '" + path + "' 2>/dev/null && rm -f '" +
-                                ppm + "'";
+    const std::string command =
+        "convert '" + ppm + "' '" + path + "' 2>/dev/null && rm -f '" + ppm + "'";
     if (std::system(command.c_str()) != 0) {
         std::rename(ppm.c_str(), path.c_str());
     }

@@ -53,10 +53,10 @@ TEST(DataStreams, IntegersAreBigEndian) {
 
 TEST(DataStreams, BadInputIsAnIoError) {
     const std::string bad[] = {
-        bytesOf({0, 3, 'a'}),              // shorter than its count
-        bytesOf({0, 1, 0x80}),             // a lone continuation byte
-        bytesOf({0, 2, 0xC3, 'a'}),        // a broken two-byte unit
-        bytesOf({0, 2, 0xE2, 0xA8}),       // a three-byte unit cut short
+        bytesOf({0, 3, 'a'}),                     // shorter than its count
+        bytesOf({0, 1, 0x80}),                    // a lone continuation byte
+        bytesOf({0, 2, 0xC3, 'a'}),               // a broken two-byte unit
+        bytesOf({0, 2, 0xE2, 0xA8}),              // a three-byte unit cut short
         bytesOf({0, 4, 0xF0, 0x9F, 0x98, 0x80}),  // four-byte forms are not modified UTF-8
         bytesOf({0}),
     };
@@ -76,7 +76,9 @@ TEST(DataStreams, Utf8AndUtf16ConvertWithoutLosingUnits) {
     EXPECT_EQ(toUtf8(toUtf16(text)), text);
     const std::u16string lone(1, static_cast<char16_t>(0xDC00));
     EXPECT_EQ(toUtf16(toUtf8(lone)), lone);
-    EXPECT_EQ(toUtf16("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(toUtf16("a\xFF"
+                      "b"),
+              u"a\uFFFDb");
     EXPECT_EQ(toUtf16("\xC0\x80"), u"\uFFFD\uFFFD") << "overlong forms are not accepted";
 }
 

@@ -13,7 +13,9 @@ std::string Color::toString() const {
            floatToString(a) + ")";
 }
 
-void Color::bind() const { glColor4f(r, g, b, a); }
+void Color::bind() const {
+    glColor4f(r, g, b, a);
+}
 
 Color Color::darker() const {
     constexpr float kFactor = 0.8F;

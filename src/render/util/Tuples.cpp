@@ -14,7 +14,9 @@ std::string Tuple2::toString() const {
     return "[Tuple2 " + floatToString(x) + "," + floatToString(y) + "]";
 }
 
-float Tuple2::length() const { return std::sqrt(lengthSquared()); }
+float Tuple2::length() const {
+    return std::sqrt(lengthSquared());
+}
 
 Tuple3::Tuple3(std::span<const float> values) {
     if (values.size() != 3) {
@@ -43,7 +45,9 @@ std::string Tuple3::toString() const {
     return "[" + floatToString(x) + "," + floatToString(y) + "," + floatToString(z) + "]";
 }
 
-float Tuple3::length() const { return std::sqrt(lengthSquared()); }
+float Tuple3::length() const {
+    return std::sqrt(lengthSquared());
+}
 
 float Tuple3::distance(const Tuple3& o) const {
     const float dx = o.x - x;

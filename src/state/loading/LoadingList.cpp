@@ -34,9 +34,13 @@ Loadable* LoadingList::getNext() {
     return next;
 }
 
-int LoadingList::getTotal() { return queue().total; }
+int LoadingList::getTotal() {
+    return queue().total;
+}
 
-int LoadingList::getLeft() { return static_cast<int>(queue().items.size()); }
+int LoadingList::getLeft() {
+    return static_cast<int>(queue().items.size());
+}
 
 void LoadingList::clear() {
     queue().items.clear();

@@ -1,0 +1,154 @@
+#include "render/texture/TGALoader.h"
+
+#include <bit>
+#include <iterator>
+#include <string>
+
+#include "util/Errors.h"
+
+namespace lumenfell::render {
+
+namespace {
+
+struct LastImage {
+    int texWidth = 0;
+    int texHeight = 0;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+};
+
+LastImage last;
+
+constexpr std::size_t kHeaderSize = 18;
+// Larger than any texture a driver takes.
+constexpr int kMaxSide = 16384;
+
+class ByteReader {
+public:
+    ByteReader(const std::string& bytes, std::string_view name) : bytes_(bytes), name_(name) {}
+
+    std::uint8_t u8() {
+        need(1);
+        return static_cast<std::uint8_t>(bytes_[pos_++]);
+    }
+    std::int16_t i16() {
+        const std::uint8_t lo = u8();
+        const std::uint8_t hi = u8();
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+    }
+    void skip(std::size_t count) {
+        need(count);
+        pos_ += count;
+    }
+    std::size_t left() const { return bytes_.size() - pos_; }
+    const std::uint8_t* here() const {
+        return reinterpret_cast<const std::uint8_t*>(bytes_.data()) + pos_;
+    }
+    void need(std::size_t count) const {
+        if (left() < count) {
+            throw util::IoError("Unable to read " + std::string(name_) +
+                                ": the data ends at byte " + std::to_string(bytes_.size()) + ", " +
+                                std::to_string(count) + " more expected");
+        }
+    }
+
+private:
+    const std::string& bytes_;
+    std::string_view name_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+int TGALoader::get2Fold(int n) {
+    int fold = 2;
+    while (fold < n) {
+        fold *= 2;
+    }
+    return fold;
+}
+
+std::vector<std::uint8_t> TGALoader::loadImage(std::istream& in, bool flipped,
+                                               std::string_view name) {
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ByteReader reader(bytes, name);
+    reader.need(kHeaderSize);
+
+    const std::uint8_t idLength = reader.u8();
+    reader.skip(11);  // colour-map type, image type, colour map, origin: all unused
+    const int width = reader.i16();
+    const int height = reader.i16();
+    const int depth = reader.u8();
+    reader.skip(1);  // the descriptor: rows are always taken bottom first
+
+    if (width < 0 || height < 0) {
+        throw util::IoError("Unable to read " + std::string(name) + ": bad image size " +
+                            std::to_string(width) + " by " + std::to_string(height));
+    }
+    last = {get2Fold(width), get2Fold(height), width, height, depth};
+    reader.skip(idLength);
+
+    const int bytesPerPixel = depth == 32 ? 4 : 3;
+    const bool decoded = depth == 24 || depth == 32;
+    // Checked before allocating, so a lying header can neither make us read past the
+    // data nor ask for gigabytes.
+    if (decoded) {
+        reader.need(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                    static_cast<std::size_t>(bytesPerPixel));
+    } else if (width > kMaxSide || height > kMaxSide) {
+        throw util::IoError("Unable to read " + std::string(name) + ": image too large");
+    }
+    const auto texWidth = static_cast<std::size_t>(last.texWidth);
+    std::vector<std::uint8_t> block(texWidth * static_cast<std::size_t>(last.texHeight) *
+                                    static_cast<std::size_t>(bytesPerPixel));
+    if (!decoded) {
+        return block;
+    }
+
+    const std::uint8_t* pixel = reader.here();
+    const bool keepBgra = !flipped && std::endian::native == std::endian::little;
+    for (int k = 0; k < height; ++k) {
+        const int row = (depth == 24 || flipped) ? height - 1 - k : k;
+        std::uint8_t* out = block.data() + static_cast<std::size_t>(row) * texWidth *
+                                               static_cast<std::size_t>(bytesPerPixel);
+        for (int j = 0; j < width; ++j, pixel += bytesPerPixel, out += bytesPerPixel) {
+            const std::uint8_t b = pixel[0];
+            const std::uint8_t g = pixel[1];
+            const std::uint8_t r = pixel[2];
+            if (depth == 24) {
+                out[0] = r;
+                out[1] = g;
+                out[2] = b;
+                continue;
+            }
+            const std::uint8_t a = pixel[3];
+            if (a == 0) {
+                continue;  // fully transparent pixels stay all zero
+            }
+            out[0] = keepBgra ? b : r;
+            out[1] = g;
+            out[2] = keepBgra ? r : b;
+            out[3] = a;
+        }
+    }
+    return block;
+}
+
+int TGALoader::getLastDepth() {
+    return last.depth;
+}
+int TGALoader::getLastWidth() {
+    return last.width;
+}
+int TGALoader::getLastHeight() {
+    return last.height;
+}
+int TGALoader::getLastTexWidth() {
+    return last.texWidth;
+}
+int TGALoader::getLastTexHeight() {
+    return last.texHeight;
+}
+
+}  // namespace lumenfell::render
