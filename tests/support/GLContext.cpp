@@ -23,10 +23,9 @@ namespace {
 // context goes, and the leak checker then sees their globals' blocks as leaks it
 // cannot even name.
 void pinGLDrivers() {
-    for (const char* library :
-         {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
-          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-          "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
+    for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
         dlopen(library, RTLD_NOW | RTLD_NODELETE);
     }
 }
