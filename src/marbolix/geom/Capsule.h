@@ -23,11 +23,13 @@ public:
         const float d = x - line_.p1_.x;
         line_.p1_.x += d;
         line_.p2_.x += d;
+        line_.updateBounds();
     }
     void setY(float y) override {
         const float d = y - line_.p1_.y;
         line_.p1_.y += d;
         line_.p2_.y += d;
+        line_.updateBounds();
     }
 
     const Line& getLine() const { return line_; }

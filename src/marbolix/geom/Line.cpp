@@ -1,5 +1,6 @@
 #include "marbolix/geom/Line.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "marbolix/geom/Circle.h"
@@ -10,6 +11,20 @@ using render::Tuple2;
 
 Line::Line(const Tuple2& p1, const Tuple2& p2) : p1_(p1), p2_(p2), vec_(p2) {
     vec_.sub(p1);
+    updateBounds();
+}
+
+void Line::updateBounds() {
+    // The closest-point search answers p1, p2 or p1 plus at most the direction
+    // taken at construction, so its answer lies in the box around those three.
+    const float tipX = p1_.x + vec_.x;
+    const float tipY = p1_.y + vec_.y;
+    minX_ = std::min(std::min(p1_.x, p2_.x), tipX);
+    maxX_ = std::max(std::max(p1_.x, p2_.x), tipX);
+    minY_ = std::min(std::min(p1_.y, p2_.y), tipY);
+    maxY_ = std::max(std::max(p1_.y, p2_.y), tipY);
+    margin_ = 1e-4F * (1.0F + std::abs(p1_.x) + std::abs(p1_.y) + std::abs(p2_.x) +
+                       std::abs(p2_.y) + std::abs(vec_.x) + std::abs(vec_.y));
 }
 
 float Line::distance(const Tuple2& point) const {
@@ -49,6 +64,15 @@ void Line::getClosestPoint(const Tuple2& point, Tuple2& out) const {
     } else {
         out.set(proj);
     }
+}
+
+bool Line::mayReach(const Tuple2& point, float reach) const {
+    // The margin dwarfs the rounding of the search at these magnitudes.
+    const float r =
+        reach + margin_ + 1e-4F * (std::abs(reach) + std::abs(point.x) + std::abs(point.y));
+    // Written so that a non-number anywhere keeps the full search.
+    return !(point.x < minX_ - r || point.x > maxX_ + r || point.y < minY_ - r ||
+             point.y > maxY_ + r);
 }
 
 bool Line::touches(const Circle& c) const {

@@ -30,13 +30,27 @@ public:
     // True when the circle reaches over the segment; grazing it with the edge
     // does not count.
     bool touches(const Circle& c) const;
+    // False only when every point the closest-point search can answer lies
+    // farther than `reach` from `point`, whatever the rounding; a cheap test
+    // that lets searches pass over far segments.
+    bool mayReach(const render::Tuple2& point, float reach) const;
 
 private:
     friend class Capsule;
 
+    // Keeps the box that mayReach tests up to date; run whenever an end moves.
+    void updateBounds();
+
     render::Tuple2 p1_;
     render::Tuple2 p2_;
     render::Tuple2 vec_;
+    // The box around p1, p2 and p1 + vec, and the part of the rounding margin
+    // that comes from the segment's own coordinates.
+    float minX_ = 0.0F;
+    float minY_ = 0.0F;
+    float maxX_ = 0.0F;
+    float maxY_ = 0.0F;
+    float margin_ = 0.0F;
 };
 
 }  // namespace lumenfell::marbolix

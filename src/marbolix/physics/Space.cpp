@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "marbolix/geom/Shape.h"
+#include "marbolix/geom/collide/BoundsCheck.h"
 #include "marbolix/physics/Body.h"
 #include "marbolix/physics/DynamicBody.h"
 #include "marbolix/physics/SpaceListener.h"
@@ -84,9 +85,14 @@ bool Space::searchList(const List& list, DynamicBody& mover) {
         if (other == &mover || !other->isActive()) {
             continue;
         }
+        Shape& moverShape = mover.getShape();
+        // Far bodies would only report a miss; most of a level is far.
+        if (!BoundsCheck::mayTouch(other->getShape(), moverShape)) {
+            continue;
+        }
         result_.missed();
-        other->getShape().collides(mover.getVelocityX(), mover.getVelocityY(), mover.getShape(),
-                                   false, result_);
+        other->getShape().collides(mover.getVelocityX(), mover.getVelocityY(), moverShape, false,
+                                   result_);
         if (!result_.collided()) {
             continue;
         }

@@ -12,6 +12,7 @@
 #include "marbolix/geom/Capsule.h"
 #include "marbolix/geom/Circle.h"
 #include "marbolix/geom/CollisionResult.h"
+#include "marbolix/geom/collide/BoundsCheck.h"
 #include "marbolix/physics/Body.h"
 #include "marbolix/physics/DynamicBody.h"
 #include "marbolix/physics/Space.h"
@@ -81,6 +82,54 @@ TEST(RandomisedPhysicsTest, EveryPairGivesFiniteUnitNormals) {
             ASSERT_NEAR(n.x * n.x + n.y * n.y, 1.0F, 1e-4F) << what;
         }
     }
+}
+
+// The searches skip pairs that the bounds check rules out; that must never skip
+// a contact. Shapes on the grid meet exactly at edges and corners; circles put a
+// hair's breadth either side of a capsule's reach test the margin, near the
+// origin and far from it.
+TEST(RandomisedPhysicsTest, BoundsCheckNeverHidesAContact) {
+    Dice dice(99);
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<float> unit(0.0F, 1.0F);
+    CollisionResult result;
+    int skipped = 0;
+    for (int i = 0; i < 50000; ++i) {
+        std::unique_ptr<Shape> first;
+        std::unique_ptr<Shape> second;
+        if (i % 2 == 0) {
+            first = dice.shape();
+            second = dice.shape();
+        } else {
+            const float scale = std::pow(10.0F, static_cast<float>(dice.pick(5)));
+            const Tuple2 p1(scale * unit(rng), scale * unit(rng));
+            const Tuple2 p2(p1.x + unit(rng) - 0.5F, p1.y + unit(rng) - 0.5F);
+            const float rk = 0.2F * unit(rng);
+            const float rc = 0.5F * unit(rng);
+            const float t = unit(rng);
+            const float angle = 6.2831853F * unit(rng);
+            const float reach = (rk + rc) * (1.0F + (unit(rng) - 0.5F) * 2e-5F);
+            const float cx = p1.x + t * (p2.x - p1.x) + reach * std::cos(angle);
+            const float cy = p1.y + t * (p2.y - p1.y) + reach * std::sin(angle);
+            auto capsule = std::make_unique<Capsule>(p1, p2, rk);
+            auto circle = std::make_unique<Circle>(cx, cy, rc);
+            if (dice.pick(2) == 0) {
+                first = std::move(capsule);
+                second = std::move(circle);
+            } else {
+                first = std::move(circle);
+                second = std::move(capsule);
+            }
+        }
+        if (BoundsCheck::mayTouch(*first, *second)) {
+            continue;
+        }
+        ++skipped;
+        result.missed();
+        first->collides(dice.speed(), dice.speed(), *second, false, result);
+        ASSERT_FALSE(result.collided()) << describe(*first, *second, 0, 0, false);
+    }
+    EXPECT_GT(skipped, 10000);
 }
 
 // Some bodies let movers pass; some contacts switch the other body off, a few

@@ -44,7 +44,7 @@ void CircleCapsuleCollision::collides(float vx, float vy, const Capsule& capsule
     const Tuple2 center(circle.getX(), circle.getY());
     const Line& line = capsule.getLine();
     const float sum = circle.getRadius() + capsule.getRadius();
-    if (!(line.distanceSquared(center) < sum * sum)) {
+    if (!line.mayReach(center, sum) || !(line.distanceSquared(center) < sum * sum)) {
         result.missed();
         return;
     }
@@ -70,7 +70,7 @@ void CircleCapsuleCollision::collides(float vx, float vy, const Circle& circle, 
     const Tuple2 center(circle.getX(), circle.getY());
     const Line& line = capsule.getLine();
     const float sum = circle.getRadius() + capsule.getRadius();
-    if (!(line.distanceSquared(center) < sum * sum)) {
+    if (!line.mayReach(center, sum) || !(line.distanceSquared(center) < sum * sum)) {
         result.missed();
         return;
     }
