@@ -4,9 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "marbolix/geom/AABox.h"
@@ -16,6 +19,27 @@
 #include "marbolix/physics/DynamicBody.h"
 #include "marbolix/physics/Space.h"
 #include "marbolix/physics/SpaceListener.h"
+
+// Counts every allocation, so the run can show that a step makes none. The
+// replacements pair malloc with free, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -97,11 +121,15 @@ private:
 void runSteps(benchmark::State& state, int movers) {
     Level level(movers);
     int n = 0;
+    const std::uint64_t allocationsBefore = allocations.load();
     for (auto _ : state) {
         level.step(n++);
     }
+    const std::uint64_t made = allocations.load() - allocationsBefore;
     state.counters["contacts_per_step"] =
         benchmark::Counter(static_cast<double>(level.listener.contacts) / static_cast<double>(n));
+    state.counters["allocations_per_step"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(n));
 }
 
 void BM_SpaceStepOneBall(benchmark::State& state) {
