@@ -1,6 +1,7 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -83,11 +84,22 @@ inline void saveWindowScreenshot(int width, int height, const std::string& name)
     }
 }
 
+// Keeps Mesa's drivers mapped until the process ends: SDL unloads them with the last
+// context, and the leak checker then reports their blocks without being able to name them.
+inline void pinGLDrivers() {
+    for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+    }
+}
+
 // Everything a window test needs around it: a hand-stepped clock, alerts written down
 // instead of shown, and no display left behind for the next test.
 class WindowTest : public testing::Test {
 protected:
     WindowTest() : guard_(clock) {
+        pinGLDrivers();
         platform::Sys::setAlertHandler([this](const std::string& title, const std::string& text) {
             alerts.push_back(title + "|" + text);
         });
