@@ -75,11 +75,17 @@ struct DrawnQuad {
     std::vector<std::vector<float>> colours;
 };
 
-// Runs `draw` in GL's feedback mode inside the screen space and returns every polygon
-// it drew, in order; nothing reaches the frame buffer. GL may hand a quad back as two
+// What GL drew in feedback mode: its polygons, and the segments of anything drawn as
+// lines (polygons in GL_LINE mode among them), each segment a DrawnQuad of two corners.
+struct Feedback {
+    std::vector<DrawnQuad> quads;
+    std::vector<DrawnQuad> lines;
+};
+
+// Runs `draw` in GL's feedback mode inside the screen space and returns what it drew,
+// in order; nothing reaches the frame buffer. GL may hand a quad back as two
 // triangles: those are joined again, so each quad comes back once.
-inline std::vector<DrawnQuad> captureQuads(const std::function<void()>& draw,
-                                           int viewportHeight = 600) {
+inline Feedback captureFeedback(const std::function<void()>& draw, int viewportHeight = 600) {
     std::vector<GLfloat> buffer(1 << 20);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -95,44 +101,38 @@ inline std::vector<DrawnQuad> captureQuads(const std::function<void()>& draw,
         std::vector<float> colour;
     };
     std::vector<std::vector<Corner>> polygons;
+    std::vector<std::vector<Corner>> segments;
     GLint i = 0;
+    auto corner = [&] {
+        const GLfloat* v = &buffer[static_cast<std::size_t>(i)];
+        i += 11;
+        // x, y, z, then r, g, b, a, then s, t, r, q. The projection leaves a little
+        // float noise on whole pixels.
+        auto pixel = [](float value) { return std::round(value * 1000.0F) / 1000.0F; };
+        return Corner{pixel(v[0]),
+                      pixel(static_cast<float>(viewportHeight) - v[1]),
+                      v[7],
+                      v[8],
+                      {v[3], v[4], v[5], v[6]}};
+    };
     while (i < count) {
         const auto token = static_cast<GLint>(buffer[static_cast<std::size_t>(i++)]);
-        if (token != GL_POLYGON_TOKEN) {
+        if (token == GL_POLYGON_TOKEN) {
+            const auto n = static_cast<int>(buffer[static_cast<std::size_t>(i++)]);
+            std::vector<Corner> corners;
+            for (int k = 0; k < n; ++k) {
+                corners.push_back(corner());
+            }
+            polygons.push_back(corners);
+        } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            const Corner a = corner();
+            const Corner b = corner();
+            segments.push_back({a, b});
+        } else {
             throw std::runtime_error("unexpected feedback token " + std::to_string(token));
         }
-        const auto n = static_cast<int>(buffer[static_cast<std::size_t>(i++)]);
-        std::vector<Corner> corners;
-        for (int k = 0; k < n; ++k) {
-            const GLfloat* v = &buffer[static_cast<std::size_t>(i)];
-            // x, y, z, then r, g, b, a, then s, t, r, q.
-            // The projection leaves a little float noise on whole pixels.
-            auto pixel = [](float value) { return std::round(value * 1000.0F) / 1000.0F; };
-            corners.push_back({pixel(v[0]),
-                               pixel(static_cast<float>(viewportHeight) - v[1]),
-                               v[7],
-                               v[8],
-                               {v[3], v[4], v[5], v[6]}});
-            i += 11;
-        }
-        polygons.push_back(corners);
     }
-    std::vector<DrawnQuad> quads;
-    for (std::size_t p = 0; p < polygons.size(); ++p) {
-        std::vector<Corner> corners = polygons[p];
-        // A quad (v0, v1, v2, v3) split into (v0, v1, v2) and (v0, v2, v3), or into
-        // (v0, v1, v3) and (v1, v2, v3), as GL implementations do.
-        auto same = [](const Corner& a, const Corner& b) { return a.x == b.x && a.y == b.y; };
-        if (corners.size() == 3 && p + 1 < polygons.size() && polygons[p + 1].size() == 3) {
-            const std::vector<Corner>& next = polygons[p + 1];
-            if (same(next[0], corners[0]) && same(next[1], corners[2])) {
-                corners.push_back(next[2]);
-                ++p;
-            } else if (same(next[0], corners[1]) && same(next[2], corners[2])) {
-                corners.insert(corners.begin() + 2, next[1]);
-                ++p;
-            }
-        }
+    auto bounds = [](const std::vector<Corner>& corners) {
         DrawnQuad q;
         q.left = q.right = corners[0].x;
         q.top = q.bottom = corners[0].y;
@@ -149,9 +149,36 @@ inline std::vector<DrawnQuad> captureQuads(const std::function<void()>& draw,
             q.t1 = std::max(q.t1, c.t);
             q.colours.push_back(c.colour);
         }
-        quads.push_back(q);
+        return q;
+    };
+    Feedback out;
+    for (std::size_t p = 0; p < polygons.size(); ++p) {
+        std::vector<Corner> corners = polygons[p];
+        // A quad (v0, v1, v2, v3) split into (v0, v1, v2) and (v0, v2, v3), or into
+        // (v0, v1, v3) and (v1, v2, v3), as GL implementations do.
+        auto same = [](const Corner& a, const Corner& b) { return a.x == b.x && a.y == b.y; };
+        if (corners.size() == 3 && p + 1 < polygons.size() && polygons[p + 1].size() == 3) {
+            const std::vector<Corner>& next = polygons[p + 1];
+            if (same(next[0], corners[0]) && same(next[1], corners[2])) {
+                corners.push_back(next[2]);
+                ++p;
+            } else if (same(next[0], corners[1]) && same(next[2], corners[2])) {
+                corners.insert(corners.begin() + 2, next[1]);
+                ++p;
+            }
+        }
+        out.quads.push_back(bounds(corners));
     }
-    return quads;
+    for (const std::vector<Corner>& segment : segments) {
+        out.lines.push_back(bounds(segment));
+    }
+    return out;
+}
+
+// The polygons alone.
+inline std::vector<DrawnQuad> captureQuads(const std::function<void()>& draw,
+                                           int viewportHeight = 600) {
+    return captureFeedback(draw, viewportHeight).quads;
 }
 
 }  // namespace lumenfell::test

@@ -2,10 +2,10 @@
 
 #include <GL/gl.h>
 
-#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "glui/util/Clamp.h"
 #include "util/ResourceLoader.h"
 
 namespace lumenfell::glui {
@@ -52,17 +52,6 @@ void forEachCharacter(std::string_view text, Each each) {
         each(static_cast<int>(code) - kFirstCharacter);
         i += length;
     }
-}
-
-// A position for GL: pen sums are taken wide and held inside the int range.
-int clampToInt(long long value) {
-    if (value > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
 }
 
 std::vector<std::int8_t> readWidthTable(std::string_view ref) {
