@@ -30,29 +30,28 @@ std::vector<std::uint32_t> Cursor::flipRows(std::span<const std::uint32_t> image
     return flipped;
 }
 
-Cursor::Cursor(int width, int height, int xHotspot, int yHotspot, int numImages,
-               std::span<const std::uint32_t> images, std::span<const int> delays)
-    : width_(width),
-      height_(height),
-      xHotspot_(xHotspot),
-      yHotspot_(yHotspot),
-      images_(images.begin(), images.end()),
-      delays_(delays.begin(), delays.end()) {
+Cursor::Cursor(CursorImage image) : image_(std::move(image)) {
+    const int width = image_.width;
+    const int height = image_.height;
+    const int numImages = image_.numImages;
     if (width <= 0 || height <= 0 || numImages <= 0) {
         fail("no image of " + std::to_string(width) + " by " + std::to_string(height) + ", " +
              std::to_string(numImages) + " frames");
     }
     const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (images.size() < pixels * static_cast<std::size_t>(numImages)) {
+    const std::span<const std::uint32_t> images = image_.images;
+    if (images.size() != pixels * static_cast<std::size_t>(numImages)) {
         fail(std::to_string(numImages) + " images of " + std::to_string(width) + " by " +
              std::to_string(height) + " need " +
              std::to_string(pixels * static_cast<std::size_t>(numImages)) + " pixels, " +
              std::to_string(images.size()) + " given");
     }
-    if (!delays.empty() && delays.size() != static_cast<std::size_t>(numImages)) {
-        fail(std::to_string(delays.size()) + " delays for " + std::to_string(numImages) +
+    if (!image_.delays.empty() && image_.delays.size() != static_cast<std::size_t>(numImages)) {
+        fail(std::to_string(image_.delays.size()) + " delays for " + std::to_string(numImages) +
              " images");
     }
+    const int xHotspot = image_.xHotspot;
+    const int yHotspot = image_.yHotspot;
     if (xHotspot < 0 || yHotspot < 0 || xHotspot >= width || yHotspot >= height) {
         fail("the hot spot " + std::to_string(xHotspot) + ", " + std::to_string(yHotspot) +
              " lies outside the image");
@@ -97,18 +96,19 @@ bool Cursor::isInstalled() const {
 }
 
 void Cursor::update(int elapsedMs) {
-    if (delays_.empty() || frames_.size() < 2 || elapsedMs <= 0 || !isInstalled()) {
+    const std::vector<int>& delays = image_.delays;
+    if (delays.empty() || frames_.size() < 2 || elapsedMs <= 0 || !isInstalled()) {
         return;
     }
     // Each image shows for its delay, at least a millisecond, round and round.
     long long cycle = 0;
-    for (const int delay : delays_) {
+    for (const int delay : delays) {
         cycle += std::max(delay, 1);
     }
     intoCycle_ = (intoCycle_ + elapsedMs) % cycle;
     int frame = 0;
-    for (long long end = std::max(delays_[0], 1); end <= intoCycle_;
-         end += std::max(delays_[static_cast<std::size_t>(frame)], 1)) {
+    for (long long end = std::max(delays[0], 1); end <= intoCycle_;
+         end += std::max(delays[static_cast<std::size_t>(frame)], 1)) {
         ++frame;
     }
     if (frame != frame_) {

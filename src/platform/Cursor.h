@@ -6,28 +6,31 @@
 
 namespace lumenfell::platform {
 
+// What a native cursor is made from.
+struct CursorImage {
+    int width = 0;
+    int height = 0;
+    int xHotspot = 0;  // from the left
+    int yHotspot = 0;  // from the bottom row
+    int numImages = 0;
+    // numImages images of width × height 32-bit A8R8G8B8 values, each bottom row
+    // first, one after another.
+    std::vector<std::uint32_t> images;
+    // Empty, or one delay in milliseconds per image.
+    std::vector<int> delays;
+};
+
 // A native colour mouse cursor: one image, or an animation of several.
 class Cursor {
 public:
-    // `images` holds `numImages` images of width × height 32-bit A8R8G8B8 values,
-    // each bottom row first, one after another. The hot spot's x counts from the
-    // left, its y from the bottom row. `delays` is empty or holds one delay in
-    // milliseconds per image. Throws DisplayError when the sizes do not fit or the
-    // window and input layer cannot make the cursor.
-    Cursor(int width, int height, int xHotspot, int yHotspot, int numImages,
-           std::span<const std::uint32_t> images, std::span<const int> delays = {});
+    // Throws DisplayError when the sizes do not fit or the window and input layer
+    // cannot make the cursor (its video system must be running).
+    explicit Cursor(CursorImage image);
     ~Cursor();
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
-    int getWidth() const { return width_; }
-    int getHeight() const { return height_; }
-    int getXHotspot() const { return xHotspot_; }
-    int getYHotspot() const { return yHotspot_; }
-    int getNumImages() const { return static_cast<int>(frames_.size()); }
-    // The images as given: bottom row first.
-    const std::vector<std::uint32_t>& getImages() const { return images_; }
-    const std::vector<int>& getDelays() const { return delays_; }
+    const CursorImage& getImage() const { return image_; }
 
     // Makes it the mouse cursor, showing its first image.
     void install();
@@ -42,12 +45,7 @@ public:
                                                int height);
 
 private:
-    int width_;
-    int height_;
-    int xHotspot_;
-    int yHotspot_;
-    std::vector<std::uint32_t> images_;
-    std::vector<int> delays_;
+    CursorImage image_;
     std::vector<void*> frames_;  // SDL_Cursor*, one per image
     int frame_ = 0;
     long long intoCycle_ = 0;  // milliseconds into the animation

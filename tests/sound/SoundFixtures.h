@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <istream>
+#include <numbers>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
@@ -24,7 +25,7 @@ namespace lumenfell::test {
 using SampleFunction = std::function<float(int channel, long frame)>;
 
 inline float sine(double hertz, int rate, long frame, float amplitude) {
-    return amplitude * static_cast<float>(std::sin(2.0 * M_PI * hertz * frame / rate));
+    return amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * hertz * frame / rate));
 }
 
 inline void appendPage(std::string& out, const ogg_page& page) {

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -104,7 +106,7 @@ double amplitude(const Wave& wave, double low, double high, double from, double 
     }
     double best = 0.0;
     for (double hertz = low; hertz <= high; hertz += 1.0) {
-        const double step = 2.0 * M_PI * hertz / wave.rate;
+        const double step = 2.0 * std::numbers::pi * hertz / wave.rate;
         double re = 0.0;
         double im = 0.0;
         for (std::size_t i = first; i < last; ++i) {

@@ -53,23 +53,38 @@ CursorLoader& CursorLoader::get() {
     return single;
 }
 
-std::unique_ptr<platform::Cursor> CursorLoader::getCursor(std::string_view ref, int x,
-                                                          int y) const {
+platform::CursorImage CursorLoader::getCursorImage(std::string_view ref, int x, int y) const {
     const auto stream = util::ResourceLoader::getResourceAsStream(ref);
     const std::vector<std::uint8_t> block = TGALoader::loadImage(*stream, false, ref);
     const int width = TGALoader::getLastWidth();
     const int height = TGALoader::getLastHeight();
-    const std::vector<std::uint32_t> image = cutFrames(ref, block, width, height, 1);
-    return std::make_unique<platform::Cursor>(width, height, x, y, 1, image);
+    return {width, height, x, y, 1, cutFrames(ref, block, width, height, 1), {}};
+}
+
+platform::CursorImage CursorLoader::getAnimatedCursorImage(std::string_view ref, int x, int y,
+                                                           int width, int height,
+                                                           std::span<const int> delays) const {
+    const auto stream = util::ResourceLoader::getResourceAsStream(ref);
+    const std::vector<std::uint8_t> block = TGALoader::loadImage(*stream, false, ref);
+    const int frames = static_cast<int>(delays.size());
+    return {width,
+            height,
+            x,
+            y,
+            frames,
+            cutFrames(ref, block, width, height, frames),
+            {delays.begin(), delays.end()}};
+}
+
+std::unique_ptr<platform::Cursor> CursorLoader::getCursor(std::string_view ref, int x,
+                                                          int y) const {
+    return std::make_unique<platform::Cursor>(getCursorImage(ref, x, y));
 }
 
 std::unique_ptr<platform::Cursor> CursorLoader::getAnimatedCursor(
     std::string_view ref, int x, int y, int width, int height, std::span<const int> delays) const {
-    const auto stream = util::ResourceLoader::getResourceAsStream(ref);
-    const std::vector<std::uint8_t> block = TGALoader::loadImage(*stream, false, ref);
-    const int frames = static_cast<int>(delays.size());
-    const std::vector<std::uint32_t> images = cutFrames(ref, block, width, height, frames);
-    return std::make_unique<platform::Cursor>(width, height, x, y, frames, images, delays);
+    return std::make_unique<platform::Cursor>(
+        getAnimatedCursorImage(ref, x, y, width, height, delays));
 }
 
 }  // namespace lumenfell::render

@@ -25,6 +25,12 @@ public:
                                                         int width, int height,
                                                         std::span<const int> delays) const;
 
+    // What the two above make their cursors from: the image's pixels as the window
+    // and input layer takes them.
+    platform::CursorImage getCursorImage(std::string_view ref, int x, int y) const;
+    platform::CursorImage getAnimatedCursorImage(std::string_view ref, int x, int y, int width,
+                                                 int height, std::span<const int> delays) const;
+
 private:
     CursorLoader() = default;
 };
