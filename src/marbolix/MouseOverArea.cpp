@@ -19,7 +19,7 @@ constexpr long long kScreenSide = 600;
 }  // namespace
 
 MouseOverArea::MouseOverArea(render::LWJGLWindow& window, float x, float y, float w, float h)
-    : boxX(x), boxY(y), boxWidth(w), boxHeight(h), window(&window) {}
+    : box(x, y, w, h), window(&window) {}
 
 void MouseOverArea::setCursorSelect(bool selected) {
     cursorSelect = selected;
@@ -35,9 +35,7 @@ bool MouseOverArea::considerMouse(int delta) {
     const long long my = platform::Mouse::getY();
     const long long sx = mx - (window->getWidth() - kScreenSide) / 2;
     const long long sy = kScreenSide - (my - (window->getHeight() - kScreenSide) / 2);
-    const auto px = static_cast<float>(sx);
-    const auto py = static_cast<float>(sy);
-    mouseSelected = boxX <= px && px <= boxX + boxWidth && boxY <= py && py <= boxY + boxHeight;
+    mouseSelected = box.inside(static_cast<float>(sx), static_cast<float>(sy));
     if (mouseSelected || cursorSelect) {
         on(delta);
         return true;
@@ -66,7 +64,7 @@ void MouseOverArea::render() {
     glEnable(GL_BLEND);
     render::Texture::bindNone();
     glColor4f(1.0F, 0.0F, 0.0F, 0.3F);
-    renderRectangle(boxX, boxY, boxWidth, boxHeight);
+    renderRectangle(box.getX(), box.getY(), box.getWidth(), box.getHeight());
     glDisable(GL_BLEND);
 }
 

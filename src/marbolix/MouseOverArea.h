@@ -1,5 +1,7 @@
 #pragma once
 
+#include "marbolix/geom/AABox.h"
+
 namespace lumenfell::render {
 class LWJGLWindow;
 }
@@ -34,10 +36,7 @@ private:
 
     float value = 0.0F;
     // The box in the screen space; all four edges belong to it.
-    float boxX;
-    float boxY;
-    float boxWidth;
-    float boxHeight;
+    AABox box;
     render::LWJGLWindow* window;
     bool cursorSelect = false;
     bool mouseSelected = false;
