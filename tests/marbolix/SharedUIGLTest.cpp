@@ -1,0 +1,176 @@
+#include "marbolix/SharedUI.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "glui/GluiFixtures.h"
+#include "glui/LetterSheet.h"
+#include "marbolix/MenuTestSupport.h"
+#include "marbolix/MouseOverArea.h"
+#include "platform/Input.h"
+#include "render/texture/TextureLoader.h"
+#include "support/GLContext.h"
+#include "support/TempDir.h"
+#include "util/ResourceLoader.h"
+
+namespace lumenfell::marbolix {
+namespace {
+
+using render::Color;
+
+// Until the shipped fonts are there, fixtures of the same sizes stand in for them under
+// their names; the shipped ones win when they exist.
+void addFontFixtures() {
+    auto add = [](const char* path, const std::string& bytes) {
+        if (!util::ResourceLoader::exists(path)) {
+            util::ResourceLoader::addResource(path, bytes);
+        }
+    };
+    add("res/new16.tga", test::makeLetterSheet(16, 2));
+    add("res/font-o.tga", test::makeLetterSheet(32, 3));
+    add("res/font2-o.tga", test::makeLetterSheet(16, 2));
+    std::string big(256, static_cast<char>(19));
+    big[0] = 9;
+    std::string small(256, static_cast<char>(12));
+    small[0] = 4;
+    add("res/font.dat", big);
+    add("res/font2.dat", small);
+}
+
+// Remembers how it was played.
+class RecordingSound : public sound::Sound {
+public:
+    void playAsSoundEffect(float pitch, float gain) override { plays.push_back({pitch, gain}); }
+    std::vector<std::pair<float, float>> plays;
+};
+
+class SharedUIGL : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::GLContext::get();
+        addFontFixtures();
+    }
+};
+
+TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
+    if (SharedUI::over == nullptr) {
+        EXPECT_THROW(SharedUI::playOver(), std::logic_error);
+    }
+    render::TextureLoader& textures = render::TextureLoader::get();
+    textures.setDeferredLoading(true);
+    SharedUI::init();
+    EXPECT_TRUE(textures.getDeferredLoading());
+    textures.setDeferredLoading(false);
+
+    ASSERT_NE(SharedUI::font, nullptr);
+    EXPECT_FALSE(SharedUI::font->hasWidthTable());
+    EXPECT_EQ(SharedUI::font->getWidth(), 11);
+    EXPECT_EQ(SharedUI::font->getHeight(), 16);
+    EXPECT_EQ(SharedUI::font->getWidth("ab"), 27);
+    // A real texture, not a placeholder: its size is known at once.
+    EXPECT_EQ(SharedUI::font->getTexture()->getImageWidth(), 256);
+
+    ASSERT_NE(SharedUI::bigFontO, nullptr);
+    EXPECT_TRUE(SharedUI::bigFontO->hasWidthTable());
+    EXPECT_EQ(SharedUI::bigFontO->getHeight(), 32);
+    EXPECT_EQ(SharedUI::bigFontO->getWidth(), 27);
+    EXPECT_EQ(SharedUI::bigFontO->getWidth(" "), 9);
+
+    ASSERT_NE(SharedUI::smallFontO, nullptr);
+    EXPECT_TRUE(SharedUI::smallFontO->hasWidthTable());
+    EXPECT_EQ(SharedUI::smallFontO->getHeight(), 16);
+    EXPECT_EQ(SharedUI::smallFontO->getWidth(" "), 4);
+
+    ASSERT_NE(SharedUI::fixedBigFontO, nullptr);
+    EXPECT_FALSE(SharedUI::fixedBigFontO->hasWidthTable());
+    EXPECT_EQ(SharedUI::fixedBigFontO->getWidth("ab"), 59);
+    // The same sheet texture as the proportional big font.
+    EXPECT_EQ(SharedUI::fixedBigFontO->getTexture(), SharedUI::bigFontO->getTexture());
+
+    // Not a fixed-advance copy: the small proportional font itself.
+    EXPECT_EQ(SharedUI::fixedSmallFontO, SharedUI::smallFontO);
+
+    EXPECT_NE(SharedUI::over, nullptr);
+    EXPECT_NE(SharedUI::select, nullptr);
+    EXPECT_NE(SharedUI::dud, nullptr);
+}
+
+TEST_F(SharedUIGL, PlayOverPlaysTheHoverSoundAtSeventyPercent) {
+    if (SharedUI::over == nullptr) {
+        SharedUI::init();
+    }
+    sound::Sound* const shipped = SharedUI::over;
+    RecordingSound recording;
+    SharedUI::over = &recording;
+    SharedUI::playOver();
+    SharedUI::over = shipped;
+    ASSERT_EQ(recording.plays.size(), 1U);
+    EXPECT_EQ(recording.plays[0].first, 1.0F);
+    EXPECT_EQ(recording.plays[0].second, 0.7F);
+}
+
+TEST_F(SharedUIGL, AreaRenderIsATranslucentRedBoxWithTexturingOff) {
+    test::SizedWindow window(600, 600);
+    MouseOverArea area(window.get(), 40, 50, 120, 30);
+    glEnable(GL_TEXTURE_2D);
+    const auto quads = test::captureQuads([&] { area.render(); });
+    ASSERT_EQ(quads.size(), 1U);
+    EXPECT_EQ(quads[0].left, 40.0F);
+    EXPECT_EQ(quads[0].top, 50.0F);
+    EXPECT_EQ(quads[0].right, 160.0F);
+    EXPECT_EQ(quads[0].bottom, 80.0F);
+    EXPECT_EQ(quads[0].colours[0][0], 1.0F);
+    EXPECT_EQ(quads[0].colours[0][1], 0.0F);
+    EXPECT_FLOAT_EQ(quads[0].colours[0][3], 0.3F);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+}
+
+// A menu drawn the way the screens draw theirs: shadowed captions whose brightness
+// follows their areas' highlights.
+TEST_F(SharedUIGL, DrawsAMenuInTheSharedFonts) {
+    if (SharedUI::font == nullptr) {
+        SharedUI::init();
+    }
+    test::GLContext& gl = test::GLContext::get();
+    test::SizedWindow window(600, 600);
+    platform::Input::reset();
+    const char* items[] = {"Play Game", "Best Times", "Settings", "Quit"};
+    std::vector<MouseOverArea> areas;
+    for (int i = 0; i < 4; ++i) {
+        areas.emplace_back(window.get(), 150.0F, 200.0F + 70.0F * static_cast<float>(i), 300.0F,
+                           50.0F);
+    }
+    test::moveMouse(300, 600 - 300);  // over "Best Times"
+    for (MouseOverArea& area : areas) {
+        area.considerMouse(100);
+    }
+    glClearColor(0.15F, 0.2F, 0.35F, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.get().enterOrtho(600, 600);
+    const Color gray(0.0F, 0.0F, 0.0F, 0.5F);
+    SharedUI::bigFontO->drawString(153, 133, "MARBOLIX", gray);
+    SharedUI::bigFontO->drawString(150, 130, "MARBOLIX", Color::white);
+    for (int i = 0; i < 4; ++i) {
+        const float c = areas[static_cast<std::size_t>(i)].getValue() + 0.75F;
+        const int w = SharedUI::bigFontO->getWidth(items[i]);
+        const int y = 240 + 70 * i;
+        SharedUI::bigFontO->drawString(303 - w / 2, y + 3, items[i], gray);
+        SharedUI::bigFontO->drawString(300 - w / 2, y, items[i], Color(c, c, c, 1.0F));
+    }
+    areas[1].render();
+    SharedUI::smallFontO->drawString(20, 560, "Small outlined font 0123456789", Color::yellow);
+    SharedUI::font->drawString(20, 590, "FPS: 100  fixed advance font", Color::black);
+    SharedUI::fixedBigFontO->drawString(20, 520, "FIXED 27", Color::green);
+    window.get().leaveOrtho();
+    render::Texture::bindNone();
+    gl.saveScreenshot((test::artifactDir() / "shared-ui.png").string());
+    platform::Input::reset();
+}
+
+}  // namespace
+}  // namespace lumenfell::marbolix
