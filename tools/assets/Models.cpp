@@ -1,0 +1,4 @@
+#include "Assets.h"
+namespace lumenfell::assets {
+void makeModels(Catalogue&) {}
+}  // namespace lumenfell::assets

@@ -1,0 +1,4 @@
+#include "Assets.h"
+namespace lumenfell::assets {
+void makeMusic(Catalogue&) {}
+}  // namespace lumenfell::assets

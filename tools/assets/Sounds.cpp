@@ -1,0 +1,4 @@
+#include "Assets.h"
+namespace lumenfell::assets {
+void makeSounds(Catalogue&) {}
+}  // namespace lumenfell::assets
