@@ -40,5 +40,7 @@ void makeModels(Catalogue& cat);  // also the ball icons, which show the models
 void makeSounds(Catalogue& cat);
 void makeMusic(Catalogue& cat);
 void makeContactSheet(const Catalogue& cat, const std::string& pngPath);
+// Every model drawn with its texture, for checking them by eye.
+void makeModelSheet(const Catalogue& cat, const std::string& pngPath);
 
 }  // namespace lumenfell::assets

@@ -192,9 +192,14 @@ Image slotFrame() {
 
 Image cursor() {
     Image img(64, 64);
-    // The tip sits at (3, 2) from the top left (hot spot 3, 61 counted from the bottom).
-    const std::vector<float> arrow{3, 2, 3, 39, 12, 31, 19, 46, 25, 43, 18, 28.5f, 30, 28.5f};
+    // The arrow's outlined tip lands on (3, 2) from the top left, where the hot spot
+    // (3, 61 counted from the bottom) is; nothing is drawn above or left of it.
+    std::vector<float> arrow{0, 0, 0, 37, 9, 29, 16, 44, 22, 41, 15, 26.5f, 27, 26.5f};
+    for (std::size_t i = 0; i < arrow.size(); i += 2)
+        arrow[i] += 4.2f, arrow[i + 1] += 4.9f;
     img.paint([&](float x, float y) {
+        if (x < 3 || y < 2)
+            return Rgba{};
         const float d = sdPolygon(x, y, arrow);
         Rgba c{};
         c = over(c, rgb(0, 0, 0, 0.35f), cover(sdPolygon(x - 2, y - 2, arrow) - 1.5f));

@@ -62,6 +62,15 @@ public:
     void flatTri(V3 a, V3 b, V3 c, V2 ta, V2 tb, V2 tc, V3 outside);
     void append(const Mesh& other);
     void transform(const std::function<V3(V3)>& point, const std::function<V3(V3)>& normal);
+    // Rotation (a proper one: no mirroring) followed by a shift.
+    void rotate(const std::function<V3(V3)>& r, V3 shift = {}) {
+        transform([&](V3 p) { return r(p) + shift; }, r);
+    }
+    void mapUV(const std::function<V2(V3 p, V2 t)>& f) {
+        for (auto& t : tris_)
+            for (auto& c : t)
+                c.t = f(c.p, c.t);
+    }
 
     std::size_t triangleCount() const { return tris_.size(); }
     const std::vector<std::array<Corner, 3>>& triangles() const { return tris_; }

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         if (want("music"))
             makeMusic(cat);
         makeContactSheet(cat, root + "/docs/textures.png");
+        if (argc > 2 && want("previews"))
+            makeModelSheet(cat, root + "/build-assets/models.png");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "asset generation failed: %s\n", e.what());
         return 1;
