@@ -196,7 +196,7 @@ Image cursor() {
     // (3, 61 counted from the bottom) is; nothing is drawn above or left of it.
     std::vector<float> arrow{0, 0, 0, 37, 9, 29, 16, 44, 22, 41, 15, 26.5f, 27, 26.5f};
     for (std::size_t i = 0; i < arrow.size(); i += 2)
-        arrow[i] += 4.2f, arrow[i + 1] += 4.9f;
+        arrow[i] += 3.6f, arrow[i + 1] += 2.9f;
     img.paint([&](float x, float y) {
         if (x < 3 || y < 2)
             return Rgba{};

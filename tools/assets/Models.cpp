@@ -126,11 +126,11 @@ Mesh pudding() {
         return V2{1 - ph / (2 * kPi), th / kPi * 0.75f};
     });
     // A sprig of holly on top: two leaves and three berries.
-    const std::vector<V2> leaf{{0, 0},    {0.07f, -0.05f}, {0.16f, -0.055f}, {0.26f, -0.03f},
-                               {0.3f, 0}, {0.26f, 0.03f},  {0.16f, 0.055f},  {0.07f, 0.05f}};
+    const std::vector<V2> leaf{{0, 0},     {0.05f, -0.04f}, {0.12f, -0.045f}, {0.19f, -0.025f},
+                               {0.22f, 0}, {0.19f, 0.025f}, {0.12f, 0.045f},  {0.05f, 0.04f}};
     for (int k = 0; k < 2; ++k) {
         Mesh l = extrudeXZ(leaf, -0.008f, 0.008f, 0, 0, 1);
-        l.mapUV([](V3 p, V2) { return V2{p.x / 0.3f, 0.8125f + p.z * 0.5f}; });
+        l.mapUV([](V3 p, V2) { return V2{p.x / 0.22f, 0.8125f + p.z * 0.6f}; });
         const float a = k ? 2.4f : -0.5f;
         const float c = std::cos(a), s = std::sin(a), tilt = 0.25f;
         l.rotate(

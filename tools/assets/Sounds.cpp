@@ -67,16 +67,7 @@ std::vector<unsigned char> encode(const std::vector<Wave>& ch, int rate, float q
     ogg_page og;
     while (ogg_stream_flush(&os, &og))
         append(og);
-    const std::size_t frames = ch[0].size();
-    const std::size_t block = 1024;
-    for (std::size_t pos = 0; pos <= frames; pos += block) {
-        const std::size_t n = std::min(block, frames - pos);
-        if (n > 0) {
-            float** buf = vorbis_analysis_buffer(&vd, int(n));
-            for (std::size_t c = 0; c < ch.size(); ++c)
-                std::memcpy(buf[c], ch[c].data() + pos, n * sizeof(float));
-        }
-        vorbis_analysis_wrote(&vd, int(n));  // 0 marks the end
+    auto drain = [&] {
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {
             vorbis_analysis(&vb, nullptr);
             vorbis_bitrate_addblock(&vb);
@@ -87,9 +78,19 @@ std::vector<unsigned char> encode(const std::vector<Wave>& ch, int rate, float q
                     append(og);
             }
         }
-        if (n == 0)
-            break;
+    };
+    const std::size_t frames = ch[0].size(), block = 1024;
+    for (std::size_t pos = 0; pos < frames; pos += block) {
+        const std::size_t n = std::min(block, frames - pos);
+        float** buf = vorbis_analysis_buffer(&vd, int(n));
+        for (std::size_t c = 0; c < ch.size(); ++c) {
+            std::memcpy(buf[c], ch[c].data() + pos, n * sizeof(float));
+        }
+        vorbis_analysis_wrote(&vd, int(n));
+        drain();
     }
+    vorbis_analysis_wrote(&vd, 0);  // the end of the stream: flushes the last blocks
+    drain();
     while (ogg_stream_flush(&os, &og))
         append(og);
     ogg_stream_clear(&os);
