@@ -18,7 +18,7 @@ constexpr float kPi = 3.14159265358979f;
 struct Style {
     Rgba top, bottom, outline;
 };
-const Style kChoice{rgb(1.0f, 0.97f, 0.55f), rgb(1.0f, 0.66f, 0.05f), rgb(0.28f, 0.13f, 0.0f)};
+const Style kChoice{rgb(1.0f, 1.0f, 0.72f), rgb(1.0f, 0.74f, 0.12f), rgb(0.28f, 0.13f, 0.0f)};
 const Style kTitle{rgb(1.0f, 0.55f, 0.45f), rgb(0.82f, 0.08f, 0.06f), rgb(0.25f, 0.0f, 0.02f)};
 const Style kLabel{rgb(1.0f, 1.0f, 1.0f), rgb(0.82f, 0.88f, 0.98f), rgb(0.05f, 0.12f, 0.3f)};
 const Style kNote{rgb(1.0f, 0.8f, 0.4f), rgb(1.0f, 0.5f, 0.05f), rgb(0.25f, 0.1f, 0.0f)};
@@ -352,7 +352,8 @@ void makeInterface(Catalogue& cat) {
     cat.texture("res/menu-settings.tga", caption(bold, "settings", 192, 84, kChoice), true);
     cat.texture("res/menu-besttimes.tga", caption(bold, "best times", 512, 128, kChoice), true);
     cat.texture("res/menu-quit.tga", caption(bold, "quit", 102, 84, kChoice), true);
-    cat.texture("res/chooselevel.tga", caption(bold, "choose level", 512, 128, kTitle, 0.2f), true);
+    cat.texture("res/chooselevel.tga", caption(bold, "choose level", 512, 128, kTitle, 0.12f),
+                true);
     cat.texture("res/backtomenu.tga", caption(bold, "back to menu", 256, 64, kChoice, 0.14f), true);
     cat.texture("res/besttimes.tga", caption(bold, "best times", 237, 70, kTitle), true);
     cat.texture("res/bt_view.tga", caption(bold, "view times", 238, 70, kChoice), true);

@@ -174,16 +174,27 @@ Mesh mace() {
     return m;
 }
 
+// A cube whose faces rise to a low point, so its facets catch the light, stood
+// on a corner: its long diagonal becomes the vertical axis.
 Mesh cubit() {
-    Mesh m = box({-0.2f, -0.2f, -0.2f}, {0.2f, 0.2f, 0.2f});
-    // Stand the cube on a corner: its long diagonal becomes the vertical axis.
-    m.rotate(aim({0, 0, 1}));
-    const auto up = [](V3 p) {
-        const V3 d = normalize({1, 1, 1});
-        const V3 a = normalize(cross({0, 0, 1}, d)), b = cross(d, a);
-        return V3{dot(p, a), dot(p, b), dot(p, d)};
-    };
-    m.rotate(up);
+    Mesh m;
+    const float h = 0.19f, rise = 0.05f;
+    const V3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a) {
+        for (float sgn : {-1.0f, 1.0f}) {
+            const V3 n = axes[a] * sgn, u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
+            const V3 c = n * (h + rise);
+            const V3 corners[4] = {n * h + (u + v) * h, n * h + (u - v) * h,
+                                   n * h + (u * -1 - v) * h, n * h + (v - u) * h};
+            for (int k = 0; k < 4; ++k) {
+                const V3 p = corners[k], q = corners[(k + 1) % 4];
+                m.flatTri(c, p, q, {0.5f, 0.5f}, {0, 0}, {1, 0}, n);
+            }
+        }
+    }
+    const V3 d = normalize({1, 1, 1});
+    const V3 a = normalize(cross({0, 0, 1}, d)), b = cross(d, a);
+    m.rotate([=](V3 p) { return V3{dot(p, a), dot(p, b), dot(p, d)}; });
     return m;
 }
 

@@ -103,6 +103,7 @@ std::vector<unsigned char> encode(const std::vector<Wave>& ch, int rate, float q
 
 void mono(Catalogue& cat, const char* name, Wave w, float rate = kRate) {
     finish(w, rate);
+    cat.keepSound(name, w, rate);
     cat.bytes(std::string("res/sounds/") + name, encode({w}, int(rate), 0.4f));
 }
 
@@ -140,10 +141,13 @@ Wave pop() {
     Rng rng(7);
     OnePole lp;
     Osc thump;
+    HighPass hp;
     return make(0.35f, kRate, [&](float t) {
-        const float n = lp.lowpass(rng.range(-1, 1), 3000 - 6000 * t, kRate);
+        const float white = rng.range(-1, 1);
+        const float n = lp.lowpass(white, std::max(400.0f, 5000 - 12000 * t), kRate);
+        const float crack = hp.run(white, 2500, kRate) * decay(t, 0.02f);
         const float body = sine(thump.step(220 * std::exp(-t * 18) + 60, kRate)) * decay(t, 0.12f);
-        return 1.4f * n * decay(t, 0.09f) + 0.8f * body;
+        return 1.2f * n * decay(t, 0.1f) + 1.1f * crack + 0.7f * body;
     });
 }
 
@@ -336,6 +340,7 @@ void makeSounds(Catalogue& cat) {
             return gate * softSaw(b.step(111.5f, rate), 12);
         });
         finish(l, rate, 0.7f), finish(r, rate, 0.7f);
+        cat.keepSound("invalid.ogg", l, rate);
         cat.bytes("res/sounds/invalid.ogg", encode({l, r}, int(rate), 0.4f));
     }
     // The ball's knock against things: a short wooden tick, stereo at 44100 Hz.
@@ -353,6 +358,7 @@ void makeSounds(Catalogue& cat) {
         for (std::size_t i = 0; i + 8 < r.size(); ++i)
             r[i] = 0.85f * l[i + 8] + 0.15f * l[i];
         finish(l, rate), finish(r, rate);
+        cat.keepSound("tip2.ogg", l, rate);
         cat.bytes("res/sounds/tip2.ogg", encode({l, r}, int(rate), 0.4f));
     }
 }

@@ -433,10 +433,9 @@ Image creature(bool electric) {
             if (y < 4)
                 c = lit(c, 1.1f);
             if (electric) {
-                const float zig =
-                    std::abs(std::fmod(x + 6 * std::abs(std::fmod(y, 12.0f) - 6), 32.0f) - 16);
-                if (zig < 1.6f)
-                    c = mix(c, rgb(1, 1, 0.4f), 0.9f);
+                // Crackling veins where the noise crosses its middle.
+                const float vein = std::abs(fbm(x / S * 6, y / S * 3, 6, 4, 93) - 0.5f);
+                c = mix(c, rgb(1, 1, 0.55f), smooth(0.035f, 0.01f, vein));
             }
             return c;
         }
@@ -517,9 +516,11 @@ Image sky(int kind) {
                 break;
             }
             case 1: {  // late afternoon
-                c = mix(rgb(1.0f, 0.78f, 0.45f), rgb(0.55f, 0.45f, 0.75f), clamp01(r * 0.9f));
-                const float cl = smooth(0.52f, 0.78f, clouds);
-                c = mix(c, rgb(1.0f, 0.6f, 0.55f), cl * 0.8f);
+                c = mix(rgb(1.0f, 0.82f, 0.55f), rgb(0.45f, 0.5f, 0.8f), clamp01(r * 0.85f));
+                const float cl = smooth(0.5f, 0.7f, clouds);
+                const float core = smooth(0.68f, 0.85f, clouds);
+                c = mix(c, rgb(1.0f, 0.72f, 0.6f), cl * 0.85f);
+                c = mix(c, rgb(1.0f, 0.93f, 0.85f), core * 0.7f);
                 break;
             }
             case 2: {  // dusk

@@ -5,7 +5,9 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "Assets.h"
 
@@ -64,8 +66,16 @@ int main(int argc, char** argv) {
         if (want("music"))
             makeMusic(cat);
         makeContactSheet(cat, root + "/docs/textures.png");
-        if (argc > 2 && want("previews"))
+        if (argc > 2 && want("previews")) {
             makeModelSheet(cat, root + "/build-assets/models.png");
+            makeSoundSheet(cat, root + "/build-assets/sounds.png");
+            auto read = [&](const char* rel) {
+                std::ifstream f(cat.path(rel), std::ios::binary);
+                return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
+            };
+            makeScreenMocks(cat, root + "/build-assets", read("res/font.dat"),
+                            read("res/font2.dat"));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "asset generation failed: %s\n", e.what());
         return 1;
