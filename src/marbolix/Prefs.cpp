@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
 
+#include "platform/FileSystem.h"
 #include "util/DataStreams.h"
 #include "util/Errors.h"
 #include "util/FloatText.h"
@@ -89,17 +91,7 @@ void Prefs::saveLocked() {
             writer.writeUTF(encode(util::toUtf16(key)));
             writer.writeUTF(encode(util::toUtf16(value)));
         }
-        // Written beside the file and moved over it, so a failed or interrupted save
-        // leaves the previous file whole.
-        std::filesystem::path temporary = file_;
-        temporary += ".new";
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(writer.bytes().data(), static_cast<std::streamsize>(writer.bytes().size()));
-        out.close();
-        if (!out) {
-            throw util::IoError("Unable to write " + temporary.string());
-        }
-        std::filesystem::rename(temporary, file_);
+        platform::writeFileAtomically(file_, writer.bytes());
     } catch (const std::exception& failure) {
         util::Log::log("Failed to save configuration.");
         util::Log::log(failure);

@@ -5,8 +5,10 @@
 #include <cxxabi.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
@@ -67,16 +69,20 @@ void appendTrace(std::string& out, const std::exception& failure) {
 
 }  // namespace
 
-void Log::setOutputFile(const std::filesystem::path& file) {
-    std::FILE* opened = std::fopen(file.c_str(), "w");
-    if (opened == nullptr) {
-        throw IoError("Unable to open " + file.string());
-    }
+void Log::setOutputStream(std::FILE* stream) {
     const std::lock_guard lock(logMutex());
     if (logFile() != nullptr) {
         std::fclose(logFile());
     }
-    logFile() = opened;
+    logFile() = stream;
+}
+
+void Log::setOutputFile(const std::filesystem::path& file) {
+    std::FILE* opened = std::fopen(file.c_str(), "w");
+    if (opened == nullptr) {
+        throw IoError("Unable to open " + file.string() + ": " + std::strerror(errno));
+    }
+    setOutputStream(opened);
 }
 
 void Log::log(std::string_view message) {

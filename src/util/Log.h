@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -15,8 +16,11 @@ class Log {
 public:
     Log() = delete;
 
-    // Opens (emptying) the log file; later lines also go there. Throws IoError
-    // when the file cannot be opened, leaving the log as it was.
+    // Makes `stream` the log file: every later line also goes there. The log keeps
+    // it open to the end of the process.
+    static void setOutputStream(std::FILE* stream);
+    // Opens (emptying) `file` and makes it the log file. Throws IoError when the
+    // file cannot be opened, leaving the log as it was.
     static void setOutputFile(const std::filesystem::path& file);
 
     static void log(std::string_view message);

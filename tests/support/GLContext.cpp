@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,23 @@ GLContext& GLContext::get(int width, int height) {
     return context;
 }
 
+namespace {
+
+// Keeps Mesa's drivers mapped until the process ends. SDL unloads them when the
+// context goes, and the leak checker then sees their globals' blocks as leaks it
+// cannot even name.
+void pinGLDrivers() {
+    for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
+                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+    }
+}
+
+}  // namespace
+
 GLContext::GLContext(int width, int height) : width_(width), height_(height) {
+    pinGLDrivers();
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }

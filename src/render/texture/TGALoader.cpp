@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "util/Errors.h"
@@ -62,6 +63,9 @@ private:
 }  // namespace
 
 int TGALoader::get2Fold(int n) {
+    if (n > (1 << 30)) {
+        throw std::out_of_range("No power of two of 32 bits reaches " + std::to_string(n));
+    }
     int fold = 2;
     while (fold < n) {
         fold *= 2;
@@ -82,23 +86,21 @@ std::vector<std::uint8_t> TGALoader::loadImage(std::istream& in, bool flipped,
     const int depth = reader.u8();
     reader.skip(1);  // the descriptor: rows are always taken bottom first
 
-    if (width < 0 || height < 0) {
+    last = {get2Fold(width), get2Fold(height), width, height, depth};
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
         throw util::IoError("Unable to read " + std::string(name) + ": bad image size " +
                             std::to_string(width) + " by " + std::to_string(height));
     }
-    last = {get2Fold(width), get2Fold(height), width, height, depth};
     reader.skip(idLength);
 
     const int bytesPerPixel = depth == 32 ? 4 : 3;
     const bool decoded = depth == 24 || depth == 32;
-    // Checked before allocating, so a lying header can neither make us read past the
-    // data nor ask for gigabytes.
-    if (decoded) {
-        reader.need(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                    static_cast<std::size_t>(bytesPerPixel));
-    } else if (width > kMaxSide || height > kMaxSide) {
-        throw util::IoError("Unable to read " + std::string(name) + ": image too large");
-    }
+    // The header's sizes are checked against the data before anything is allocated,
+    // so a lying header can neither make us read past the data nor ask for gigabytes.
+    // Undecoded depths still have to carry their pixels, at least a byte each.
+    const auto fileBytesPerPixel = static_cast<std::size_t>(depth > 8 ? (depth + 7) / 8 : 1);
+    reader.need(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                fileBytesPerPixel);
     const auto texWidth = static_cast<std::size_t>(last.texWidth);
     std::vector<std::uint8_t> block(texWidth * static_cast<std::size_t>(last.texHeight) *
                                     static_cast<std::size_t>(bytesPerPixel));
@@ -107,7 +109,8 @@ std::vector<std::uint8_t> TGALoader::loadImage(std::istream& in, bool flipped,
     }
 
     const std::uint8_t* pixel = reader.here();
-    const bool keepBgra = !flipped && std::endian::native == std::endian::little;
+    // Unflipped 32-bit pixels become native 32-bit A8R8G8B8 values, the cursor's form.
+    constexpr bool kLittleEndian = std::endian::native == std::endian::little;
     for (int k = 0; k < height; ++k) {
         const int row = (depth == 24 || flipped) ? height - 1 - k : k;
         std::uint8_t* out = block.data() + static_cast<std::size_t>(row) * texWidth *
@@ -126,10 +129,22 @@ std::vector<std::uint8_t> TGALoader::loadImage(std::istream& in, bool flipped,
             if (a == 0) {
                 continue;  // fully transparent pixels stay all zero
             }
-            out[0] = keepBgra ? b : r;
-            out[1] = g;
-            out[2] = keepBgra ? r : b;
-            out[3] = a;
+            if (flipped) {
+                out[0] = r;
+                out[1] = g;
+                out[2] = b;
+                out[3] = a;
+            } else if (kLittleEndian) {
+                out[0] = b;
+                out[1] = g;
+                out[2] = r;
+                out[3] = a;
+            } else {
+                out[0] = a;
+                out[1] = r;
+                out[2] = g;
+                out[3] = b;
+            }
         }
     }
     return block;

@@ -2,32 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <sstream>
 #include <string>
 
+#include "render/texture/TgaFixture.h"
 #include "util/Errors.h"
 
 namespace lumenfell::render {
 namespace {
 
-// A TGA file of the given size and depth; pixel i (in file order) has the bytes
-// produced by `pixel(i)`.
-template <typename PixelFn>
-std::string tga(int width, int height, int depth, PixelFn pixel, int idLength = 0) {
-    std::string out(18, '\0');
-    out[0] = static_cast<char>(idLength);
-    out[2] = 2;
-    out[12] = static_cast<char>(width & 0xFF);
-    out[13] = static_cast<char>(width >> 8);
-    out[14] = static_cast<char>(height & 0xFF);
-    out[15] = static_cast<char>(height >> 8);
-    out[16] = static_cast<char>(depth);
-    out[17] = depth == 32 ? 8 : 0;
-    out += std::string(static_cast<std::size_t>(idLength), 'I');
-    for (int i = 0; i < width * height; ++i) {
-        out += pixel(i);
-    }
-    return out;
+using test::makeTga;
+using test::Rgba;
+
+std::vector<std::uint8_t> load(const std::string& file, bool flipped = true) {
+    std::istringstream in(file);
+    return TGALoader::loadImage(in, flipped, "res/test.tga");
 }
 
 // The file with other sizes written into its header.
@@ -39,21 +30,53 @@ std::string withSize(std::string file, int width, int height) {
     return file;
 }
 
-std::vector<std::uint8_t> load(const std::string& file, bool flipped = true) {
-    std::istringstream in(file);
-    return TGALoader::loadImage(in, flipped, "res/test.tga");
+// Every pixel of a 3 by 2 picture differs, so a pixel in the wrong place shows.
+Rgba distinct(int x, int y) {
+    return {static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 30,
+            static_cast<std::uint8_t>(100 + x + 10 * y)};
 }
 
-std::string bytes(int b, int g, int r, int a = -1) {
-    std::string s{static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
-    if (a >= 0) {
-        s += static_cast<char>(a);
+TEST(TGALoader, PlacesEveryPixelAndPadsWithZero) {
+    struct Case {
+        int depth;
+        bool flipped;
+    };
+    for (const Case c : {Case{24, true}, Case{24, false}, Case{32, true}, Case{32, false}}) {
+        SCOPED_TRACE(std::to_string(c.depth) + (c.flipped ? " flipped" : " unflipped"));
+        const auto block = load(makeTga(3, 2, c.depth, distinct), c.flipped);
+        const std::size_t bpp = c.depth / 8;
+        ASSERT_EQ(block.size(), 4U * 2U * bpp) << "3 by 2 is padded to 4 by 2";
+        EXPECT_EQ(TGALoader::getLastTexWidth(), 4);
+        EXPECT_EQ(TGALoader::getLastTexHeight(), 2);
+        for (int row = 0; row < 2; ++row) {
+            for (int x = 0; x < 4; ++x) {
+                const std::uint8_t* got = block.data() + (row * 4 + x) * bpp;
+                std::array<std::uint8_t, 4> want{};
+                if (x < 3) {
+                    // Flipped and every 24-bit read put the picture's top row first;
+                    // an unflipped 32-bit read keeps the file's bottom-first rows.
+                    const bool topFirst = c.flipped || c.depth == 24;
+                    const Rgba p = distinct(x, topFirst ? row : 1 - row);
+                    want = {p.r, p.g, p.b, p.a};
+                    if (c.depth == 32 && !c.flipped) {
+                        want = {p.b, p.g, p.r, p.a};  // native little-endian A8R8G8B8
+                    }
+                }
+                EXPECT_EQ(std::memcmp(got, want.data(), bpp), 0) << "row " << row << " x " << x;
+            }
+        }
     }
-    return s;
+}
+
+TEST(TGALoader, UnflippedPixelsAreNativeArgbValues) {
+    const auto block = load(makeTga(1, 1, 32, Rgba{0x30, 0x20, 0x10, 0xFF}), false);
+    std::uint32_t value = 0;
+    std::memcpy(&value, block.data(), 4);
+    EXPECT_EQ(value, 0xFF302010U);
 }
 
 TEST(TGALoader, PadsToPowersOfTwoAndRemembersTheSizes) {
-    const auto block = load(tga(30, 32, 32, [](int) { return bytes(1, 2, 3, 255); }));
+    const auto block = load(makeTga(30, 32, 32, Rgba{3, 2, 1, 255}));
     EXPECT_EQ(block.size(), 4096U);
     EXPECT_EQ(TGALoader::getLastWidth(), 30);
     EXPECT_EQ(TGALoader::getLastHeight(), 32);
@@ -68,54 +91,47 @@ TEST(TGALoader, PadsToPowersOfTwoAndRemembersTheSizes) {
             }
         }
     }
-    EXPECT_EQ(load(tga(256, 256, 24, [](int) { return bytes(1, 1, 1); })).size(), 196608U);
-    EXPECT_EQ(load(tga(1, 1, 24, [](int) { return bytes(1, 1, 1); })).size(), 2U * 2 * 3);
+    EXPECT_EQ(load(makeTga(256, 256, 24, Rgba{1, 1, 1})).size(), 196608U);
+    EXPECT_EQ(load(makeTga(1, 1, 24, Rgba{1, 1, 1})).size(), 2U * 2 * 3);
     EXPECT_EQ(TGALoader::getLastTexWidth(), 2);
-}
-
-TEST(TGALoader, RowOrderAndChannelOrder) {
-    // 2 by 2; file pixel 0 is the picture's bottom-left.
-    const auto pixel32 = [](int i) {
-        return i == 0 ? bytes(10, 20, 30, 255) : bytes(0, 0, 0, 255);
-    };
-    const auto flipped = load(tga(2, 2, 32, pixel32), true);
-    EXPECT_EQ((std::vector<std::uint8_t>(flipped.begin() + 8, flipped.begin() + 12)),
-              (std::vector<std::uint8_t>{30, 20, 10, 255}))
-        << "flipped: bottom-left lands in the last row as RGBA";
-    const auto unflipped = load(tga(2, 2, 32, pixel32), false);
-    EXPECT_EQ((std::vector<std::uint8_t>(unflipped.begin(), unflipped.begin() + 4)),
-              (std::vector<std::uint8_t>{10, 20, 30, 255}))
-        << "unflipped: row 0, native A8R8G8B8";
-
-    const auto pixel24 = [](int i) { return i == 0 ? bytes(10, 20, 30) : bytes(0, 0, 0); };
-    for (const bool flip : {true, false}) {
-        const auto rgb = load(tga(2, 2, 24, pixel24), flip);
-        EXPECT_EQ((std::vector<std::uint8_t>(rgb.begin() + 6, rgb.begin() + 9)),
-                  (std::vector<std::uint8_t>{30, 20, 10}));
-    }
+    EXPECT_EQ(TGALoader::getLastTexHeight(), 2);
 }
 
 TEST(TGALoader, TransparentPixelsAreAllZero) {
     for (const bool flip : {true, false}) {
-        const auto block = load(tga(2, 2, 32, [](int) { return bytes(10, 20, 30, 0); }), flip);
+        const auto block = load(makeTga(2, 2, 32, Rgba{10, 20, 30, 0}), flip);
         for (const std::uint8_t b : block) {
             EXPECT_EQ(b, 0);
         }
     }
+    // 24-bit pixels have no alpha to go by: black stays black, colours stay.
+    const auto rgb = load(makeTga(1, 1, 24, Rgba{10, 20, 30, 0}));
+    EXPECT_EQ(rgb[0], 10);
+    EXPECT_EQ(rgb[2], 30);
 }
 
 TEST(TGALoader, SkipsTheImageIdAndIgnoresTrailingData) {
-    std::string file = tga(
-        2, 2, 24, [](int) { return bytes(7, 8, 9); }, 5);
+    std::string file = makeTga(
+        2, 2, 24,
+        [](int x, int y) {
+            return Rgba{static_cast<std::uint8_t>(x + 2 * y), 8, 7};
+        },
+        5);
     file += std::string(26, 'F');  // a TGA 2.0 footer
     const auto block = load(file);
-    EXPECT_EQ(block[0], 9);
+    EXPECT_EQ(block[0], 0);
+    EXPECT_EQ(block[3], 1);
+    EXPECT_EQ(block[6], 2);
+    EXPECT_EQ(block[9], 3);
     EXPECT_EQ(block[11], 7);
 }
 
 TEST(TGALoader, OtherDepthsGiveAnEmptyRgbBlock) {
     for (const int depth : {8, 16}) {
-        const auto block = load(tga(4, 4, depth, [](int) { return std::string(); }));
+        std::string file = makeTga(4, 4, 24, Rgba{9, 9, 9});
+        file[16] = static_cast<char>(depth);
+        file.resize(18 + 4 * 4 * depth / 8);
+        const auto block = load(file);
         EXPECT_EQ(block.size(), 4U * 4 * 3);
         EXPECT_EQ(TGALoader::getLastDepth(), depth);
         for (const std::uint8_t b : block) {
@@ -125,7 +141,11 @@ TEST(TGALoader, OtherDepthsGiveAnEmptyRgbBlock) {
 }
 
 TEST(TGALoader, CutShortOrLyingDataIsAnIoErrorNamingTheResource) {
-    const std::string whole = tga(4, 4, 32, [](int) { return bytes(1, 2, 3, 4); });
+    const std::string whole = makeTga(4, 4, 32, Rgba{1, 2, 3, 4});
+    std::string sixteenBit = makeTga(4, 4, 24, Rgba{});
+    sixteenBit[16] = 16;
+    std::string idPastTheEnd = makeTga(1, 1, 24, Rgba{});
+    idPastTheEnd[0] = static_cast<char>(200);
     const std::string cases[] = {
         "",
         whole.substr(0, 10),
@@ -133,7 +153,9 @@ TEST(TGALoader, CutShortOrLyingDataIsAnIoErrorNamingTheResource) {
         whole.substr(0, whole.size() - 1),  // one byte short
         withSize(whole, 32767, 32767),      // a huge size with 64 bytes of data
         withSize(whole, -5, 4),
-        withSize(tga(4, 4, 16, [](int) { return std::string(); }), 30000, 30000),
+        withSize(whole, 20000, 1),
+        withSize(sixteenBit, 16000, 16000),  // no pixel data to show for a 16-bit image
+        idPastTheEnd,
     };
     for (const std::string& file : cases) {
         try {

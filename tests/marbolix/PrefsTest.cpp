@@ -1,0 +1,215 @@
+#include "marbolix/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "support/TempDir.h"
+#include "util/DataStreams.h"
+
+namespace lumenfell::marbolix {
+namespace {
+
+using test::TempDir;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The file's bytes for these entries, written the way the game writes them.
+std::string fileOf(std::initializer_list<std::pair<std::string, std::string>> entries) {
+    util::DataWriter writer;
+    writer.writeInt(static_cast<std::int32_t>(entries.size()));
+    for (const auto& [key, value] : entries) {
+        writer.writeUTF(Prefs::encode(util::toUtf16(key)));
+        writer.writeUTF(Prefs::encode(util::toUtf16(value)));
+    }
+    return writer.bytes();
+}
+
+// Captures what the store logs while `body` runs.
+template <typename Body>
+std::string logged(Body body) {
+    ::testing::internal::CaptureStderr();
+    body();
+    return ::testing::internal::GetCapturedStderr();
+}
+
+TEST(Prefs, AMissingFileIsCreatedEmpty) {
+    const TempDir dir;
+    const auto folder = dir.path() / "a" / ".marbolix";
+    std::optional<Prefs> prefs;
+    const std::string log = logged([&] { prefs.emplace(folder); });
+    EXPECT_NE(log.find("No configuration - creating empty"), std::string::npos);
+    EXPECT_EQ(readFile(folder / "userdat.dat"), std::string(4, '\0'));
+    EXPECT_EQ(prefs->getInt("ball", 3), 3);
+    EXPECT_EQ(prefs->getFloat("global_sense", 0.5F), 0.5F);
+    EXPECT_EQ(prefs->getString("webname", ""), "");
+}
+
+TEST(Prefs, GoldenBytesOfAStoredFloat) {
+    const TempDir dir;
+    logged([&] {
+        Prefs prefs(dir.path());
+        prefs.putFloat("global_screensize", 800.0F);
+    });
+    const std::string bytes = readFile(dir.path() / "userdat.dat");
+    EXPECT_EQ(bytes, fileOf({{"global_screensize", "800.0"}}));
+    // Scrambled: neither the key nor the value is plain in the file.
+    EXPECT_EQ(bytes.find("screensize"), std::string::npos);
+    EXPECT_EQ(bytes.find("800"), std::string::npos);
+    // 4 bytes of count, then 2 + 3 bytes a unit for the key and the value.
+    EXPECT_EQ(bytes.size(), 4U + 2 + 17 * 3 + 2 + 5 * 3);
+
+    Prefs fresh(dir.path());
+    EXPECT_EQ(fresh.getFloat("global_screensize", 600.0F), 800.0F);
+    EXPECT_EQ(fresh.getString("global_screensize", ""), "800.0");
+}
+
+TEST(Prefs, TypedValuesRoundTripThroughTheFile) {
+    const TempDir dir;
+    logged([&] {
+        Prefs prefs(dir.path());
+        prefs.putInt("ball", -7);
+        prefs.putLong("maps/level-2-3.svg/best", 9876543210LL);
+        prefs.putFloat("global_sense", 0.1F);
+        prefs.putString("webname", "Zo\xC3\xAB \xF0\x9F\x8E\xB1");
+    });
+    Prefs prefs(dir.path());
+    EXPECT_EQ(prefs.getInt("ball", 3), -7);
+    EXPECT_EQ(prefs.getLong("maps/level-2-3.svg/best", 0), 9876543210LL);
+    EXPECT_EQ(prefs.getFloat("global_sense", 0.5F), 0.1F);
+    EXPECT_EQ(prefs.getString("webname", ""), "Zo\xC3\xAB \xF0\x9F\x8E\xB1");
+    EXPECT_EQ(prefs.getString("ball", ""), "-7");
+}
+
+TEST(Prefs, TextsThatDoNotParseReadAsTheDefault) {
+    const TempDir dir;
+    writeFile(dir.path() / "userdat.dat",
+              fileOf({{"ball", "three"}, {"global_sense", "fast"}, {"big", "99999999999"}}));
+    Prefs prefs(dir.path());
+    EXPECT_EQ(prefs.getInt("ball", 3), 3);
+    EXPECT_EQ(prefs.getFloat("global_sense", 0.5F), 0.5F);
+    EXPECT_EQ(prefs.getInt("big", 1), 1) << "out of range for an int";
+    EXPECT_EQ(prefs.getLong("big", 1), 99999999999LL);
+}
+
+TEST(Prefs, UnknownKeysSurviveALoadAndASave) {
+    const TempDir dir;
+    writeFile(dir.path() / "userdat.dat", fileOf({{"someone/else", "kept \x01 as is"}}));
+    logged([&] {
+        Prefs prefs(dir.path());
+        prefs.putInt("ball", 4);
+    });
+    Prefs prefs(dir.path());
+    EXPECT_EQ(prefs.getString("someone/else", ""), "kept \x01 as is");
+    EXPECT_EQ(prefs.getInt("ball", 3), 4);
+}
+
+TEST(Prefs, DamagedFilesKeepWhatWasReadAndTheNextPutWritesItWhole) {
+    const std::string good = fileOf({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    // Where the third entry starts: count, then two entries of 2+3 and 2+3 bytes.
+    const std::size_t third = 4 + 2 * (5 + 5);
+    const auto withCount = [&](std::int32_t count) {
+        util::DataWriter writer;
+        writer.writeInt(count);
+        return writer.bytes() + good.substr(4);
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> survivors;
+        bool failureLogged;
+    } cases[] = {
+        {"empty file", "", {}, true},
+        {"cut inside the count", good.substr(0, 3), {}, true},
+        {"cut inside the third key's length", good.substr(0, third + 1), {"a", "b"}, true},
+        {"cut inside the third key", good.substr(0, third + 3), {"a", "b"}, true},
+        {"cut before the third value", good.substr(0, third + 5), {"a", "b"}, true},
+        {"one byte short", good.substr(0, good.size() - 1), {"a", "b"}, true},
+        {"negative count", withCount(-5), {}, false},
+        {"huge count", withCount(0x7FFFFFFF), {"a", "b", "c"}, true},
+        {"length past the end",
+         good.substr(0, third) + std::string("\xFF\xFF\x41", 3),
+         {"a", "b"},
+         true},
+        {"malformed text",
+         good.substr(0, third) + std::string("\x00\x02\xC3\x41", 4),
+         {"a", "b"},
+         true},
+        {"a four-byte form",
+         good.substr(0, third) + std::string("\x00\x04\xF0\x9F\x98\x80", 6),
+         {"a", "b"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        writeFile(dir.path() / "userdat.dat", c.bytes);
+        std::optional<Prefs> prefs;
+        const std::string log = logged([&] { prefs.emplace(dir.path()); });
+        EXPECT_EQ(log.find("Failed to load configuration.") != std::string::npos, c.failureLogged);
+        for (const char* key : {"a", "b", "c"}) {
+            const bool survives =
+                std::find(c.survivors.begin(), c.survivors.end(), key) != c.survivors.end();
+            EXPECT_EQ(prefs->getString(key, "") != "", survives) << key;
+        }
+        EXPECT_EQ(readFile(dir.path() / "userdat.dat"), c.bytes) << "not rewritten by a load";
+
+        logged([&] { prefs->putString("z", "new"); });
+        Prefs reread(dir.path());
+        EXPECT_EQ(reread.getString("z", ""), "new");
+        for (const std::string& key : c.survivors) {
+            EXPECT_NE(reread.getString(key, ""), "") << key;
+        }
+    }
+}
+
+TEST(Prefs, AFailedSaveKeepsTheOldFileAndTheValueInMemory) {
+    const TempDir dir;
+    std::optional<Prefs> prefs;
+    logged([&] { prefs.emplace(dir.path()); });
+    logged([&] { prefs->putString("webname", "first"); });
+    const std::string before = readFile(dir.path() / "userdat.dat");
+
+    // A text too long for the file's 16-bit length cannot be saved.
+    const std::string log = logged([&] { prefs->putString("webname", std::string(70000, 'x')); });
+    EXPECT_NE(log.find("Failed to save configuration."), std::string::npos);
+    EXPECT_EQ(prefs->getString("webname", "").size(), 70000U);
+    EXPECT_EQ(readFile(dir.path() / "userdat.dat"), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "userdat.dat.new"));
+}
+
+TEST(Prefs, PutsFromTwoThreadsLeaveAFileThatLoadsWhole) {
+    const TempDir dir;
+    std::optional<Prefs> prefs;
+    logged([&] { prefs.emplace(dir.path()); });
+    const auto writer = [&](const std::string& prefix) {
+        for (int i = 0; i < 100; ++i) {
+            prefs->putInt(prefix + std::to_string(i), i);
+        }
+    };
+    std::thread a(writer, "rank");
+    std::thread b(writer, "score");
+    a.join();
+    b.join();
+
+    std::optional<Prefs> reread;
+    const std::string log = logged([&] { reread.emplace(dir.path()); });
+    EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(reread->getInt("rank" + std::to_string(i), -1), i);
+        EXPECT_EQ(reread->getInt("score" + std::to_string(i), -1), i);
+    }
+}
+
+}  // namespace
+}  // namespace lumenfell::marbolix
