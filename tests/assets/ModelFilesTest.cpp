@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ObjFile.h"
 #include "ResourceList.h"
+#include "render/models/obj/ObjData.h"
 #include "util/ResourceLoader.h"
 
 namespace lumenfell::test {
@@ -25,6 +27,12 @@ TEST(ModelFiles, ReadAsTrianglesFacingOutwards) {
         SCOPED_TRACE(std::string(r.path));
         const Model m = parse(r.path);
         ASSERT_FALSE(m.faces.empty());
+        // The game's own reader takes it as it stands.
+        auto in = util::ResourceLoader::getResourceAsStream(r.path);
+        std::unique_ptr<render::ObjData> data;
+        ASSERT_NO_THROW(data = std::make_unique<render::ObjData>(*in));
+        EXPECT_EQ(data->getFaceCount(), int(m.faces.size()));
+        EXPECT_EQ(data->getVertexCount(), int(m.verts.size()));
         int inward = 0;
         for (const auto& f : m.faces) {
             const V3 a = m.verts[f[0].v - 1], b = m.verts[f[1].v - 1], c = m.verts[f[2].v - 1];

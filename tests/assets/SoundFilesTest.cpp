@@ -1,8 +1,8 @@
-// The sound effects decode as one Ogg Vorbis stream each at the channels and
-// rates the sound store takes, and are short and audible; the music is a
-// four-channel ProTracker module that plays for more than a minute and loops.
+// The sound effects decode with the game's decoder, one Ogg Vorbis stream each at
+// the channels and rates the sound store takes, and are short and audible; the
+// music is a four-channel ProTracker module that the game's replayer plays for
+// more than a minute before it loops.
 #include <gtest/gtest.h>
-#include <vorbis/codec.h>
 #include <xmp.h>
 
 #include <cmath>
@@ -11,89 +11,23 @@
 #include <vector>
 
 #include "ResourceList.h"
+#include "sound/OggDecoder.h"
+#include "sound/OpenALMODPlayer.h"
+#include "sound/XmpReplayer.h"
 #include "util/ResourceLoader.h"
 
 namespace lumenfell::test {
 namespace {
 
-struct Decoded {
-    int streams = 0, channels = 0;
-    long rate = 0;
-    std::size_t frames = 0;
-    float peak = 0;
-    bool ok = false;
-};
-
-// Decodes the whole file with libogg and libvorbis, as the sound store does.
-Decoded decode(const std::string& file) {
-    Decoded d;
-    ogg_sync_state oy;
-    ogg_sync_init(&oy);
-    char* buf = ogg_sync_buffer(&oy, long(file.size()));
-    std::memcpy(buf, file.data(), file.size());
-    ogg_sync_wrote(&oy, long(file.size()));
-    ogg_stream_state os;
-    vorbis_info vi;
-    vorbis_comment vc;
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    bool open = false, synth = false;
-    int headers = 0;
-    ogg_page og;
-    d.ok = true;
-    while (ogg_sync_pageout(&oy, &og) == 1) {
-        if (ogg_page_bos(&og)) {
-            ++d.streams;
-            if (open)
-                break;  // a second logical stream: counted, not decoded
-            ogg_stream_init(&os, ogg_page_serialno(&og));
-            vorbis_info_init(&vi);
-            vorbis_comment_init(&vc);
-            open = true;
-        }
-        if (!open || ogg_stream_pagein(&os, &og) != 0) {
-            d.ok = false;
-            break;
-        }
-        ogg_packet op;
-        while (ogg_stream_packetout(&os, &op) == 1) {
-            if (headers < 3) {
-                if (vorbis_synthesis_headerin(&vi, &vc, &op) != 0)
-                    d.ok = false;
-                if (++headers == 3) {
-                    vorbis_synthesis_init(&vd, &vi);
-                    vorbis_block_init(&vd, &vb);
-                    synth = true;
-                    d.channels = vi.channels;
-                    d.rate = vi.rate;
-                }
-                continue;
-            }
-            if (vorbis_synthesis(&vb, &op) == 0)
-                vorbis_synthesis_blockin(&vd, &vb);
-            float** pcm;
-            int n;
-            while ((n = vorbis_synthesis_pcmout(&vd, &pcm)) > 0) {
-                for (int c = 0; c < vi.channels; ++c)
-                    for (int i = 0; i < n; ++i)
-                        d.peak = std::max(d.peak, std::abs(pcm[c][i]));
-                d.frames += std::size_t(n);
-                vorbis_synthesis_read(&vd, n);
-            }
-        }
+// The logical streams of an Ogg file: pages that begin one.
+int logicalStreams(const std::string& file) {
+    int count = 0;
+    for (std::size_t at = file.find("OggS"); at != std::string::npos && at + 27 <= file.size();
+         at = file.find("OggS", at + 4)) {
+        if (static_cast<unsigned char>(file[at + 5]) & 0x02)
+            ++count;  // beginning of stream
     }
-    if (synth) {
-        vorbis_block_clear(&vb);
-        vorbis_dsp_clear(&vd);
-    }
-    if (open) {
-        ogg_stream_clear(&os);
-        vorbis_comment_clear(&vc);
-        vorbis_info_clear(&vi);
-    }
-    ogg_sync_clear(&oy);
-    d.ok = d.ok && headers == 3;
-    return d;
+    return count;
 }
 
 TEST(SoundFiles, EffectsAreShortClearOggVorbisStreams) {
@@ -103,11 +37,12 @@ TEST(SoundFiles, EffectsAreShortClearOggVorbisStreams) {
         SCOPED_TRACE(std::string(r.path));
         const std::string file(util::ResourceLoader::getResource(r.path).text());
         EXPECT_LT(file.size(), 32768u);
-        const Decoded d = decode(file);
-        ASSERT_TRUE(d.ok);
-        EXPECT_EQ(d.streams, 1);
-        const bool stereo11 = r.path == "res/sounds/invalid.ogg",
-                   stereo44 = r.path == "res/sounds/tip2.ogg";
+        EXPECT_EQ(logicalStreams(file), 1);
+        auto in = util::ResourceLoader::getResourceAsStream(r.path);
+        sound::OggData d;
+        ASSERT_NO_THROW(d = sound::OggDecoder().decode(*in));
+        const bool stereo11 = r.path == "res/sounds/invalid.ogg";
+        const bool stereo44 = r.path == "res/sounds/tip2.ogg";
         EXPECT_EQ(d.channels, stereo11 || stereo44 ? 2 : 1);
         if (stereo11) {
             EXPECT_EQ(d.rate, 11025);
@@ -117,11 +52,19 @@ TEST(SoundFiles, EffectsAreShortClearOggVorbisStreams) {
         }
         EXPECT_TRUE(d.rate == 11025 || d.rate == 16000 || d.rate == 22050 || d.rate == 44100)
             << d.rate;
-        const double seconds = double(d.frames) / double(d.rate);
+        ASSERT_GT(d.channels, 0);
+        const std::size_t samples = d.data.size() / 2;
+        const double seconds = double(samples / std::size_t(d.channels)) / d.rate;
         EXPECT_GT(seconds, 0.04);
         EXPECT_LT(seconds, 2.0);
-        EXPECT_GT(d.peak, 0.3f) << "audible";
-        EXPECT_LE(d.peak, 1.05f) << "not clipped";
+        int peak = 0;
+        for (std::size_t i = 0; i < samples; ++i) {
+            std::int16_t v;
+            std::memcpy(&v, d.data.data() + 2 * i, 2);
+            peak = std::max(peak, std::abs(int(v)));
+        }
+        EXPECT_GT(peak, 10000) << "audible";
+        EXPECT_LT(peak, 32767) << "not clipped";
     }
 }
 
@@ -129,6 +72,22 @@ TEST(SoundFiles, MusicIsAFourChannelModuleThatLoopsAfterAMinute) {
     const std::string file(util::ResourceLoader::getResource("res/music/leo.mod").text());
     ASSERT_GT(file.size(), 1084u);
     EXPECT_EQ(file.substr(1080, 4), "M.K.");
+    {
+        // As the game plays it: read by its header, replayed at 48000 Hz.
+        auto in = util::ResourceLoader::getResourceAsStream("res/music/leo.mod");
+        const auto module = sound::OpenALMODPlayer::loadModule(*in);
+        EXPECT_EQ(module->format(), sound::ModuleFormat::ProTracker);
+        sound::XmpReplayer replayer;
+        replayer.setModule(module);
+        EXPECT_GE(replayer.calculateSongDuration(), 60 * sound::ModuleReplayer::kSampleRate);
+        std::vector<std::int16_t> pcm(2 * 48000);
+        replayer.getAudio(pcm, 48000);
+        int peak = 0;
+        for (std::int16_t v : pcm)
+            peak = std::max(peak, std::abs(int(v)));
+        EXPECT_GT(peak, 3000) << "the first second is not silent";
+    }
+    // libxmp's own account of the module, for what the game's replayer keeps to itself.
     xmp_context ctx = xmp_create_context();
     ASSERT_EQ(xmp_load_module_from_memory(ctx, file.data(), long(file.size())), 0);
     xmp_module_info info;
