@@ -210,7 +210,7 @@ Pattern section(const std::array<Chord, 4>& chords, int drumStyle, int chordEver
         const Chord c = chords[bar];
         const int low = c.root <= 2 ? c.root + 12 : c.root;  // bass roots from E2 to D3
         Song::bass(p, bar, low, busyBass);
-        Song::chord(p, bar, n(c.root, 2), c.minor, chordEvery);
+        Song::chord(p, bar, n(c.root, 1) + (c.root < 5 ? 12 : 0), c.minor, chordEvery);
         Song::drums(p, bar, (fillAtEnd && bar == 3) ? 3 : drumStyle);
     }
     return p;
