@@ -396,7 +396,7 @@ Mesh spikes(bool out) {
     const float tip = out ? 1.0f : 0.37f;
     for (float y : {-0.135f, 0.0f, 0.135f}) {
         for (float z : {0.18f, 0.42f}) {
-            Mesh cone = lathe({{0, tip - 0.3f, 0}, {0.065f, 0, 1, true}, {0.065f, -0.02f, 1}}, 10);
+            Mesh cone = lathe({{0, tip - 0.3f, 0}, {0.075f, 0, 1, true}, {0.075f, -0.02f, 1}}, 12);
             cone.rotate([](V3 p) { return V3{p.z, p.y, -p.x}; }, {0.3f, y, z});
             m.append(cone);
         }

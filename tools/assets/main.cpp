@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         makeContactSheet(cat, root + "/docs/textures.png");
         if (argc > 2 && want("previews")) {
             makeModelSheet(cat, root + "/build-assets/models.png");
-            makeSoundSheet(cat, root + "/build-assets/sounds.png");
+            if (!cat.sounds().empty())
+                makeSoundSheet(cat, root + "/build-assets/sounds.png");
             auto read = [&](const char* rel) {
                 std::ifstream f(cat.path(rel), std::ios::binary);
                 return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
