@@ -13,6 +13,14 @@ class MapStore {
 public:
     MapStore() = delete;
 
+    // The grid's places run from 0 to 19 each way.
+    static constexpr int kGridSize = 20;
+
+    // Builds the table of level names and sets the store up. Once, at start-up, after
+    // the ball's set-up and before the board elements load their shared resources.
+    static void init();
+    // "maps/level-<x>-<y>.svg"; x and y from 0 to 19 (std::out_of_range otherwise).
+    static const std::string& getMapName(int x, int y);
     // The template read from that path, or nullptr when there is none.
     static const Map* getMap(std::string_view path);
     // Keeps a template under its path, replacing any earlier one.

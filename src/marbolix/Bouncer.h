@@ -1,0 +1,26 @@
+#pragma once
+
+namespace lumenfell::render {
+class ObjModel;
+class Texture;
+}  // namespace lumenfell::render
+
+namespace lumenfell::sound {
+class Sound;
+}
+
+namespace lumenfell::marbolix {
+
+// A round bouncer that throws the ball back.
+class Bouncer {
+public:
+    // Loads what every Bouncer shares, once at start-up (the stores queue textures and
+    // sounds for the loading screen while loading is deferred).
+    static void init();
+
+    static inline render::ObjModel* model = nullptr;
+    static inline sound::Sound* rebound = nullptr;
+    static inline render::Texture* texture = nullptr;
+};
+
+}  // namespace lumenfell::marbolix

@@ -1,0 +1,11 @@
+#include "marbolix/CapsuleBlock.h"
+
+#include "render/texture/TextureLoader.h"
+
+namespace lumenfell::marbolix {
+
+void CapsuleBlock::init() {
+    crate = render::TextureLoader::get().getTextureLinear("res/wood2.tga");
+}
+
+}  // namespace lumenfell::marbolix

@@ -1,0 +1,184 @@
+// What the end-to-end scripts cannot do quickly with the usual X tools: read a value out
+// of the game's settings file, ask a window to close the way a window manager does, and
+// count the pixels of a screenshot that fall in a colour range.
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "marbolix/Prefs.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: e2e_probe setting <folder> <key>\n"
+                 "       e2e_probe close <window id>\n"
+                 "       e2e_probe count <picture.xwd> <x> <y> <w> <h> <r0:r1> <g0:g1> <b0:b1> "
+                 "[not]\n";
+    return 2;
+}
+
+struct Range {
+    int low = 0;
+    int high = 255;
+};
+
+bool parseRange(const std::string& text, Range& range) {
+    return std::sscanf(text.c_str(), "%d:%d", &range.low, &range.high) == 2;
+}
+
+// A screenshot as xwd writes it: a big-endian header, the window's name, the colour map,
+// then the pixels as the server keeps them (true colour here).
+class XwdPicture {
+public:
+    explicit XwdPicture(const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (bytes.size() < 100) {
+            return;
+        }
+        const std::uint32_t headerSize = field(0);
+        width = static_cast<int>(field(4));
+        height = static_cast<int>(field(5));
+        lsbFirst = field(7) == 0;
+        bitsPerPixel = static_cast<int>(field(11));
+        bytesPerLine = field(12);
+        masks[0] = field(14);
+        masks[1] = field(15);
+        masks[2] = field(16);
+        const std::uint32_t colours = field(19);
+        pixelsAt = static_cast<std::size_t>(headerSize) + static_cast<std::size_t>(colours) * 12;
+        valid = field(1) == 7 && field(2) == 2 && (bitsPerPixel == 16 || bitsPerPixel == 32) &&
+                pixelsAt + static_cast<std::size_t>(bytesPerLine) * height <= bytes.size();
+    }
+
+    bool valid = false;
+    int width = 0;
+    int height = 0;
+
+    // Red, green and blue of the pixel, each 0 to 255.
+    void rgb(int x, int y, int out[3]) const {
+        const std::size_t at =
+            pixelsAt + static_cast<std::size_t>(y) * bytesPerLine + x * (bitsPerPixel / 8);
+        std::uint32_t value = 0;
+        const int size = bitsPerPixel / 8;
+        for (int i = 0; i < size; ++i) {
+            const std::uint32_t byte = bytes[at + (lsbFirst ? size - 1 - i : i)];
+            value = (value << 8U) | byte;
+        }
+        for (int c = 0; c < 3; ++c) {
+            const std::uint32_t mask = masks[c];
+            if (mask == 0) {
+                out[c] = 0;
+                continue;
+            }
+            const int shift = __builtin_ctz(mask);
+            const std::uint32_t top = mask >> shift;
+            out[c] = static_cast<int>(((value & mask) >> shift) * 255U / top);
+        }
+    }
+
+private:
+    std::uint32_t field(int index) const {
+        const std::size_t at = static_cast<std::size_t>(index) * 4;
+        return (std::uint32_t{bytes[at]} << 24U) | (std::uint32_t{bytes[at + 1]} << 16U) |
+               (std::uint32_t{bytes[at + 2]} << 8U) | std::uint32_t{bytes[at + 3]};
+    }
+
+    std::vector<unsigned char> bytes;
+    bool lsbFirst = true;
+    int bitsPerPixel = 0;
+    std::uint32_t bytesPerLine = 0;
+    std::uint32_t masks[3] = {};
+    std::size_t pixelsAt = 0;
+};
+
+// How many pixels of the rectangle (clipped to the picture) have every channel inside its
+// range, or with `outside`, not.
+int countPixels(char** argv, bool outside) {
+    const XwdPicture picture(argv[2]);
+    if (!picture.valid) {
+        std::cerr << "e2e_probe: not a true-colour xwd picture: " << argv[2] << "\n";
+        return 1;
+    }
+    const int x0 = std::atoi(argv[3]);
+    const int y0 = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]);
+    const int h = std::atoi(argv[6]);
+    Range ranges[3];
+    for (int c = 0; c < 3; ++c) {
+        if (!parseRange(argv[7 + c], ranges[c])) {
+            return usage();
+        }
+    }
+    long count = 0;
+    for (int y = std::max(0, y0); y < std::min(picture.height, y0 + h); ++y) {
+        for (int x = std::max(0, x0); x < std::min(picture.width, x0 + w); ++x) {
+            int rgb[3];
+            picture.rgb(x, y, rgb);
+            bool inside = true;
+            for (int c = 0; c < 3; ++c) {
+                inside = inside && rgb[c] >= ranges[c].low && rgb[c] <= ranges[c].high;
+            }
+            count += inside != outside ? 1 : 0;
+        }
+    }
+    std::cout << count << "\n";
+    return 0;
+}
+
+// Prints the text stored under the key in the settings file of the folder, or nothing.
+int printSetting(const std::filesystem::path& folder, const std::string& key) {
+    if (!std::filesystem::exists(folder / "userdat.dat")) {
+        return 1;
+    }
+    lumenfell::marbolix::Prefs prefs(folder);
+    std::cout << prefs.getString(key, "") << "\n";
+    return 0;
+}
+
+// Sends WM_DELETE_WINDOW, as closing the window from its frame would.
+int closeWindow(const char* id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::cerr << "e2e_probe: no X display\n";
+        return 1;
+    }
+    const Window window = std::strtoul(id, nullptr, 0);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "setting" && argc == 4) {
+        return printSetting(argv[2], argv[3]);
+    }
+    if (command == "close" && argc == 3) {
+        return closeWindow(argv[2]);
+    }
+    if (command == "count" && (argc == 10 || (argc == 11 && std::string(argv[10]) == "not"))) {
+        return countPixels(argv, argc == 11);
+    }
+    return usage();
+}
