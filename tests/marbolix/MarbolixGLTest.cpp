@@ -227,6 +227,33 @@ TEST_F(MarbolixGame, TheSkyTurnsOnTheMenuAndQuitEndsTheGameNormally) {
     EXPECT_FALSE(platform::Display::isCreated());
 }
 
+TEST_F(MarbolixGame, SwitchSettingsCountOnlyWhenExactlyOne) {
+    // A window side is truncated; 0.5 is off for the switches but on for antialias.
+    Configuration::setGlobalValue("screensize", 700.9F);
+    Configuration::setGlobalValue("fullscreen", 0.5F);
+    Configuration::setGlobalValue("framecap", 0.5F);
+    Configuration::setGlobalValue("antialias", 0.5F);
+    boot(true);
+    EXPECT_EQ(game->getWindow()->getWidth(), 700);
+    EXPECT_EQ(game->getWindow()->getHeight(), 700);
+    EXPECT_FALSE(game->isFullscreen());
+    EXPECT_FALSE(game->isFramecap());
+    // The multisampled display was tried: the setting now says whether it was made.
+    const float antialias = setting("antialias");
+    EXPECT_TRUE(antialias == 0.0F || antialias == 1.0F) << antialias;
+    runFrames(3);
+    EXPECT_EQ(visited, std::vector<int>{LevelSelectState::ID}) << "the game runs either way";
+}
+
+TEST_F(MarbolixGame, FullScreenIsRestoredAtStart) {
+    Configuration::setGlobalValue("fullscreen", 1.0F);
+    boot(true);
+    EXPECT_TRUE(game->isFullscreen());
+    EXPECT_EQ(game->getWindow()->getWidth(), Marbolix::originalWidth);
+    EXPECT_EQ(setting("fullscreen"), 1.0F);
+    EXPECT_TRUE(game->isFramecap());
+}
+
 TEST_F(MarbolixGame, ClosingTheWindowEndsTheGameNormally) {
     boot(true);
     runFrames(2);
