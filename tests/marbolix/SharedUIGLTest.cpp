@@ -33,10 +33,17 @@ void addFontFixtures() {
     add("res/new16.tga", test::makeLetterSheet(16, 2));
     add("res/font-o.tga", test::makeLetterSheet(32, 3));
     add("res/font2-o.tga", test::makeLetterSheet(16, 2));
-    std::string big(256, static_cast<char>(19));
-    big[0] = 9;
-    std::string small(256, static_cast<char>(12));
-    small[0] = 4;
+    // The fixture tables hold the widths the shipped ones give these characters.
+    std::string big(256, static_cast<char>(18));
+    big[' ' - 32] = 9;
+    big['A' - 32] = 19;
+    big['W' - 32] = 27;
+    big['i' - 32] = 7;
+    big['H' - 32] = 20;
+    std::string small(256, static_cast<char>(8));
+    small[' ' - 32] = 4;
+    small['A' - 32] = 9;
+    small['W' - 32] = 13;
     add("res/font.dat", big);
     add("res/font2.dat", small);
 }
@@ -79,11 +86,14 @@ TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
     EXPECT_EQ(SharedUI::bigFontO->getHeight(), 32);
     EXPECT_EQ(SharedUI::bigFontO->getWidth(), 27);
     EXPECT_EQ(SharedUI::bigFontO->getWidth(" "), 9);
+    EXPECT_EQ(SharedUI::bigFontO->getWidth("Hi"), 27);
+    EXPECT_EQ(SharedUI::bigFontO->getWidth("AW"), 46);
 
     ASSERT_NE(SharedUI::smallFontO, nullptr);
     EXPECT_TRUE(SharedUI::smallFontO->hasWidthTable());
     EXPECT_EQ(SharedUI::smallFontO->getHeight(), 16);
     EXPECT_EQ(SharedUI::smallFontO->getWidth(" "), 4);
+    EXPECT_EQ(SharedUI::smallFontO->getWidth("AW"), 22);
 
     ASSERT_NE(SharedUI::fixedBigFontO, nullptr);
     EXPECT_FALSE(SharedUI::fixedBigFontO->hasWidthTable());
