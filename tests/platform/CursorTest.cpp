@@ -2,13 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "support/Xvfb.h"
 #include "util/Errors.h"
 
 namespace lumenfell::platform {
@@ -39,44 +37,6 @@ TEST(Cursor, SizesThatDoNotFitAreDisplayErrors) {
     }
 }
 
-// An X server of our own for the test's life (the offscreen driver has no cursors).
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(fds) != 0) {
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen",
-                  "0", "320x240x24", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char number[16] = {};
-        const ssize_t got = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        if (got > 0) {
-            display_ = ":" + std::string(number, static_cast<std::size_t>(got));
-            display_.erase(display_.find_last_not_of("\n") + 1);
-        }
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 // Exits 0 (at once: the X libraries keep what they allocated) when an animated cursor is made,
 // installed and steps through its frames.
 void makeAndInstall(const std::string& display) {
@@ -104,7 +64,7 @@ void makeAndInstall(const std::string& display) {
 }
 
 TEST(CursorDeathTest, IsMadeAndInstalledOnARealDisplay) {
-    const Xvfb server;
+    const test::Xvfb server("320x240x24");
     if (server.display().empty()) {
         GTEST_SKIP() << "no Xvfb";
     }
