@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "render/texture/Texture.h"
 #include "render/window/LWJGLWindow.h"
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
@@ -23,9 +24,7 @@ void FadeTransition::render(render::LWJGLWindow& window, std::int64_t delta) {
     window.enterOrtho();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // Untextured. enterOrtho saved the enable bits and leaveOrtho restores them, so the
-    // texture cache's idea of what is enabled and bound still holds afterwards.
-    glDisable(GL_TEXTURE_2D);
+    render::Texture::bindNone();
     glColor4f(col_.r, col_.g, col_.b, alphaFor(remaining));
     const auto width = static_cast<float>(window.getWidth());
     const auto height = static_cast<float>(window.getHeight());
