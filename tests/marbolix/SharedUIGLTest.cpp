@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "glui/GluiFixtures.h"
-#include "glui/LetterSheet.h"
 #include "marbolix/MenuTestSupport.h"
 #include "marbolix/MouseOverArea.h"
 #include "platform/Input.h"
@@ -22,32 +21,6 @@ namespace {
 
 using render::Color;
 
-// Until the shipped fonts are there, fixtures of the same sizes stand in for them under
-// their names; the shipped ones win when they exist.
-void addFontFixtures() {
-    auto add = [](const char* path, const std::string& bytes) {
-        if (!util::ResourceLoader::exists(path)) {
-            util::ResourceLoader::addResource(path, bytes);
-        }
-    };
-    add("res/new16.tga", test::makeLetterSheet(16, 2));
-    add("res/font-o.tga", test::makeLetterSheet(32, 3));
-    add("res/font2-o.tga", test::makeLetterSheet(16, 2));
-    // The fixture tables hold the widths the shipped ones give these characters.
-    std::string big(256, static_cast<char>(18));
-    big[' ' - 32] = 9;
-    big['A' - 32] = 19;
-    big['W' - 32] = 27;
-    big['i' - 32] = 7;
-    big['H' - 32] = 20;
-    std::string small(256, static_cast<char>(8));
-    small[' ' - 32] = 4;
-    small['A' - 32] = 9;
-    small['W' - 32] = 13;
-    add("res/font.dat", big);
-    add("res/font2.dat", small);
-}
-
 // Remembers how it was played.
 class RecordingSound : public sound::Sound {
 public:
@@ -57,12 +30,10 @@ public:
 
 class SharedUIGL : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::GLContext::get();
-        addFontFixtures();
-    }
+    void SetUp() override { test::GLContext::get(); }
 };
 
+// The shipped fonts: the widths checked are those the menus were laid out with.
 TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
     if (SharedUI::over == nullptr) {
         EXPECT_THROW(SharedUI::playOver(), std::logic_error);
@@ -107,6 +78,10 @@ TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
     EXPECT_NE(SharedUI::over, nullptr);
     EXPECT_NE(SharedUI::select, nullptr);
     EXPECT_NE(SharedUI::dud, nullptr);
+    for (const char* sound :
+         {"res/sounds/over.ogg", "res/sounds/select.ogg", "res/sounds/invalid.ogg"}) {
+        EXPECT_TRUE(util::ResourceLoader::exists(sound)) << sound;
+    }
 }
 
 TEST_F(SharedUIGL, PlayOverPlaysTheHoverSoundAtSeventyPercent) {
