@@ -31,6 +31,10 @@ public:
 class SharedUIGL : public ::testing::Test {
 protected:
     void SetUp() override { test::GLContext::get(); }
+    void TearDown() override {
+        render::Texture::bindNone();
+        test::resetDrawingState();
+    }
 };
 
 // The shipped fonts: the widths checked are those the menus were laid out with.
