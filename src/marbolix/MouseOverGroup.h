@@ -16,7 +16,7 @@ public:
     explicit MouseOverGroup(std::string name);
     virtual ~MouseOverGroup() = default;
 
-    // The group refers to the area; the screen owns it and keeps it alive.
+    // The group refers to the area; the screen owns it and keeps it alive and in place.
     virtual void addArea(MouseOverArea& area);
     // No area selected: the next down press selects the first.
     virtual void reset();

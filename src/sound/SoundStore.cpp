@@ -268,14 +268,22 @@ void SoundStore::poll(int delta) {
     }
 }
 
-Sound* SoundStore::getOgg(std::string_view ref) {
+Sound* SoundStore::placeholder(std::string_view ref, bool module) {
     if (!soundWorks_) {
         return keep(std::make_unique<Sound>(this, 0));
     }
     if (deferredLoading_) {
-        auto* const deferred = keep(std::make_unique<DeferredSound>(this, std::string(ref), false));
+        auto* const deferred =
+            keep(std::make_unique<DeferredSound>(this, std::string(ref), module));
         state::LoadingList::addLoadable(deferred);
         return deferred;
+    }
+    return nullptr;
+}
+
+Sound* SoundStore::getOgg(std::string_view ref) {
+    if (Sound* const standIn = placeholder(ref, false)) {
+        return standIn;
     }
     unsigned buffer = 0;
     if (const auto cached = loaded_.find(ref); cached != loaded_.end()) {
@@ -321,13 +329,8 @@ void SoundStore::failLoad(const std::string& ref, const std::exception& failure)
 }
 
 Sound* SoundStore::getMOD(std::string_view ref) {
-    if (!soundWorks_) {
-        return keep(std::make_unique<Sound>(this, 0));
-    }
-    if (deferredLoading_) {
-        auto* const deferred = keep(std::make_unique<DeferredSound>(this, std::string(ref), true));
-        state::LoadingList::addLoadable(deferred);
-        return deferred;
+    if (Sound* const standIn = placeholder(ref, true)) {
+        return standIn;
     }
     const auto in = util::ResourceLoader::getResourceAsStream(ref);
     return keep(std::make_unique<MODSound>(this, modPlayer(), sources_[kMusicIndex], *in));

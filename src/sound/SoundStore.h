@@ -87,6 +87,9 @@ private:
     [[noreturn]] static void failLoad(const std::string& ref, const std::exception& failure);
     template <typename T>
     T* keep(std::unique_ptr<T> sound);
+    // A silent sound while sound does not work, a queued one while loading is
+    // deferred; nullptr when the sound should be loaded now.
+    Sound* placeholder(std::string_view ref, bool module);
     void setMusicGain(float gain);
 
     bool sounds_ = false;

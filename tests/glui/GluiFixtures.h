@@ -43,8 +43,12 @@ inline std::string makeTga32(int width, int height,
     return out;
 }
 
-// The y-down pixel space of the screens: 600 by 600 over the whole test window.
+// The y-down pixel space of the screens: 600 by 600 over the whole test window, with
+// depth test and lighting off as the window's two-dimensional mode has them (earlier
+// tests in the same process may have left them on).
 inline void enterScreenSpace() {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -52,6 +56,16 @@ inline void enterScreenSpace() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+}
+
+// Leaves GL as a fresh context has it for what the next test draws: no blending, no
+// clipping, no texture, white.
+inline void resetDrawingState() {
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor4f(1.0F, 1.0F, 1.0F, 1.0F);
 }
 
 inline void leaveScreenSpace() {

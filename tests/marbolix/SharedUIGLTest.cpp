@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "glui/GluiFixtures.h"
-#include "glui/LetterSheet.h"
 #include "marbolix/MenuTestSupport.h"
 #include "marbolix/MouseOverArea.h"
 #include "platform/Input.h"
@@ -22,25 +21,6 @@ namespace {
 
 using render::Color;
 
-// Until the shipped fonts are there, fixtures of the same sizes stand in for them under
-// their names; the shipped ones win when they exist.
-void addFontFixtures() {
-    auto add = [](const char* path, const std::string& bytes) {
-        if (!util::ResourceLoader::exists(path)) {
-            util::ResourceLoader::addResource(path, bytes);
-        }
-    };
-    add("res/new16.tga", test::makeLetterSheet(16, 2));
-    add("res/font-o.tga", test::makeLetterSheet(32, 3));
-    add("res/font2-o.tga", test::makeLetterSheet(16, 2));
-    std::string big(256, static_cast<char>(19));
-    big[0] = 9;
-    std::string small(256, static_cast<char>(12));
-    small[0] = 4;
-    add("res/font.dat", big);
-    add("res/font2.dat", small);
-}
-
 // Remembers how it was played.
 class RecordingSound : public sound::Sound {
 public:
@@ -50,12 +30,14 @@ public:
 
 class SharedUIGL : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::GLContext::get();
-        addFontFixtures();
+    void SetUp() override { test::GLContext::get(); }
+    void TearDown() override {
+        render::Texture::bindNone();
+        test::resetDrawingState();
     }
 };
 
+// The shipped fonts: the widths checked are those the menus were laid out with.
 TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
     if (SharedUI::over == nullptr) {
         EXPECT_THROW(SharedUI::playOver(), std::logic_error);
@@ -79,11 +61,14 @@ TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
     EXPECT_EQ(SharedUI::bigFontO->getHeight(), 32);
     EXPECT_EQ(SharedUI::bigFontO->getWidth(), 27);
     EXPECT_EQ(SharedUI::bigFontO->getWidth(" "), 9);
+    EXPECT_EQ(SharedUI::bigFontO->getWidth("Hi"), 27);
+    EXPECT_EQ(SharedUI::bigFontO->getWidth("AW"), 46);
 
     ASSERT_NE(SharedUI::smallFontO, nullptr);
     EXPECT_TRUE(SharedUI::smallFontO->hasWidthTable());
     EXPECT_EQ(SharedUI::smallFontO->getHeight(), 16);
     EXPECT_EQ(SharedUI::smallFontO->getWidth(" "), 4);
+    EXPECT_EQ(SharedUI::smallFontO->getWidth("AW"), 22);
 
     ASSERT_NE(SharedUI::fixedBigFontO, nullptr);
     EXPECT_FALSE(SharedUI::fixedBigFontO->hasWidthTable());
@@ -97,6 +82,10 @@ TEST_F(SharedUIGL, InitMakesTheFontsAtOnceEvenWhileLoadingIsDeferred) {
     EXPECT_NE(SharedUI::over, nullptr);
     EXPECT_NE(SharedUI::select, nullptr);
     EXPECT_NE(SharedUI::dud, nullptr);
+    for (const char* sound :
+         {"res/sounds/over.ogg", "res/sounds/select.ogg", "res/sounds/invalid.ogg"}) {
+        EXPECT_TRUE(util::ResourceLoader::exists(sound)) << sound;
+    }
 }
 
 TEST_F(SharedUIGL, PlayOverPlaysTheHoverSoundAtSeventyPercent) {

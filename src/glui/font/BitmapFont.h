@@ -16,7 +16,8 @@ namespace lumenfell::glui {
 // by its table entry and its cell is set back by half of its blank margin.
 //
 // A character whose glyph lies outside the sheet or the table fails with
-// std::out_of_range naming the glyph index, before anything is drawn.
+// std::out_of_range naming the glyph index, before anything is drawn. Measuring reads
+// only the table, so a fixed-advance font measures any text.
 class BitmapFont : public render::SpriteSheet, public Font {
 public:
     // Cells of 16 by 16 pixels, fixed advance.

@@ -68,9 +68,8 @@ protected:
     void TearDown() override {
         platform::Input::reset();
         platform::Input::poll();
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
         render::Texture::bindNone();
+        test::resetDrawingState();
     }
 };
 

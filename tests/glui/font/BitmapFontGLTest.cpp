@@ -56,6 +56,10 @@ protected:
         test::GLContext::get();
         addFixtures();
     }
+    void TearDown() override {
+        render::Texture::bindNone();
+        test::resetDrawingState();
+    }
 };
 
 // The cell (column, row) of a 16 by 16 sheet that a quad shows.
