@@ -267,10 +267,15 @@ void Marbolix::startUp() {
 
     if (!developmentMode) {
         textures.setDeferredLoading(true);
-        if (discardOutput) {
-            discardOutput();
-        } else {
-            platform::discardStandardStreams();
+        // Output that cannot be silenced is no reason to stop.
+        try {
+            if (discardOutput) {
+                discardOutput();
+            } else {
+                platform::discardStandardStreams();
+            }
+        } catch (const util::IoError& failure) {
+            util::Log::log(failure);
         }
     }
 
