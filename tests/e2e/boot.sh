@@ -78,7 +78,7 @@ for i in $(seq 1 "$loading"); do
     [ "$(count "loading-$i" 250 254 100 16 "$DARK")" -gt 20 ] && texts=$((texts + 1))
     # One picture of a partly filled bar to look at.
     if [ "$width" -gt 100 ] && [ "$width" -lt 300 ] && [ -z "${kept_loading:-}" ]; then
-        keep "loading-$i"
+        keep "loading-$i" loading
         kept_loading=yes
     fi
 done
@@ -113,7 +113,7 @@ for i in $(seq 1 "$splash"); do
     fi
 done
 [ -n "$shown" ] || fail "the splash never showed the whole logo ($splash pictures)"
-keep "$shown"
+keep "$shown" splash
 
 # --- the main menu: the sky and the menu's name ----------------------------------------
 wait_screen 2

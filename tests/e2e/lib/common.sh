@@ -155,9 +155,9 @@ shot_root() {
     xwd -root -silent >"$E2E_DIR/$1.xwd"
 }
 
-# keep NAME: a PNG of the shot among the test's artifacts, to look at.
+# keep SHOT [NAME]: a PNG of the shot among the test's artifacts, to look at.
 keep() {
-    convert "$E2E_DIR/$1.xwd" "$E2E_ARTIFACTS/e2e-$E2E_NAME-$1.png"
+    convert "$E2E_DIR/$1.xwd" "$E2E_ARTIFACTS/e2e-$E2E_NAME-${2:-$1}.png"
 }
 
 # count SHOT X Y WIDTH HEIGHT COLOUR [not]: how many pixels of the rectangle have (or,
