@@ -2,8 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <iostream>
-
 #include "render/texture/TextureLoader.h"
 #include "util/Errors.h"
 #include "util/Log.h"
@@ -15,7 +13,7 @@ Sprite::Sprite(std::string_view ref) : texture_(nullptr), width_(0), height_(0) 
     try {
         texture_ = TextureLoader::get().getTextureLinear(ref);
     } catch (const util::IoError& failure) {
-        std::cerr << "Unable to load texture: " << ref << std::endl;
+        util::Log::log("Unable to load texture: " + std::string(ref));
         util::Log::log(failure);
         util::exitProcess(util::kExitFatal);
     }

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 #include "render/texture/TextureLoader.h"
@@ -48,7 +47,7 @@ SpriteSheet::SpriteSheet(std::string_view ref, float tw, float th)
         width = texture->getImageWidth();
         height = texture->getImageHeight();
     } catch (const util::IoError& failure) {
-        std::cerr << "Unable to load sprite sheet: " << ref << std::endl;
+        util::Log::log("Unable to load sprite sheet: " + std::string(ref));
         util::Log::log(failure);
         util::exitProcess(util::kExitFatal);
     }
