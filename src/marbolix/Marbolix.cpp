@@ -69,29 +69,15 @@
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
 #include "util/Log.h"
+#include "util/Numbers.h"
 #include "util/Process.h"
 
 namespace lumenfell::marbolix {
 
 namespace {
 
-// A float setting as a whole number the way the settings have always been read: towards
-// zero, NaN as 0, out-of-range values held at the ends of the int range.
-int truncateSetting(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
-}
-
 int windowSide() {
-    return truncateSetting(Configuration::getGlobalValue("screensize", 600.0F));
+    return util::truncateToInt(Configuration::getGlobalValue("screensize", 600.0F));
 }
 
 // The switch settings count as on only when they hold exactly 1.

@@ -38,12 +38,7 @@ float MarbolixLoadingState::fillWidth(int left, int total) {
 
 void MarbolixLoadingState::render(state::StateBasedGame&, int) {
     window.enterOrtho(600, 600);
-    const int xo = screenOffset(window.getWidth());
-    const int yo = screenOffset(window.getHeight());
-    glColor3f(1.0F, 1.0F, 1.0F);
-    render::Texture::bindNone();
-    drawScreenRectangle(static_cast<float>(-xo), static_cast<float>(-yo),
-                        static_cast<float>(600 + 2 * xo), static_cast<float>(600 + 2 * yo));
+    drawWhiteWindow(window.getWidth(), window.getHeight());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,5 +1,7 @@
 #include "marbolix/MouseOverArea.h"
 
+#include "marbolix/ScreenRectangle.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -69,16 +71,7 @@ void MouseOverArea::render() {
 }
 
 void MouseOverArea::renderRectangle(float x, float y, float w, float h) const {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0F, 0.0F);
-    glVertex2f(x, y);
-    glTexCoord2f(0.0F, 1.0F);
-    glVertex2f(x, y + h);
-    glTexCoord2f(1.0F, 1.0F);
-    glVertex2f(x + w, y + h);
-    glTexCoord2f(1.0F, 0.0F);
-    glVertex2f(x + w, y);
-    glEnd();
+    drawScreenRectangle(x, y, w, h);
 }
 
 }  // namespace lumenfell::marbolix

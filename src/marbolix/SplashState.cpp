@@ -36,12 +36,7 @@ void SplashState::reinit(state::StateBasedGame&) {}
 
 void SplashState::render(state::StateBasedGame&, int) {
     window.enterOrtho(600, 600);
-    const int xo = screenOffset(window.getWidth());
-    const int yo = screenOffset(window.getHeight());
-    render::Texture::bindNone();
-    glColor3f(1.0F, 1.0F, 1.0F);
-    drawScreenRectangle(static_cast<float>(-xo), static_cast<float>(-yo),
-                        static_cast<float>(600 + 2 * xo), static_cast<float>(600 + 2 * yo));
+    drawWhiteWindow(window.getWidth(), window.getHeight());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "glui/components/Screen.h"
-#include "glui/util/Clamp.h"
+#include "util/Numbers.h"
 
 namespace lumenfell::glui {
 
@@ -43,8 +43,8 @@ void Container::considerMouseEvents(int x, int y) {
         const ComponentRecord record = components[i];
         const Point p =
             record.layout->getRelativeToTopLeft(*this, record.x, record.y, *record.component);
-        record.component->considerMouseEvents(clampToInt(static_cast<long long>(x) - p.x),
-                                              clampToInt(static_cast<long long>(y) - p.y));
+        record.component->considerMouseEvents(util::clampToInt(static_cast<long long>(x) - p.x),
+                                              util::clampToInt(static_cast<long long>(y) - p.y));
     }
     Component::considerMouseEvents(x, y);
 }
@@ -69,9 +69,9 @@ void Container::renderImpl(int x, int y, int delta) {
         const long long boxWidth = std::max(0LL, std::min(cw + 2 * px + 2, getWidth() - p.x * 1LL));
         const long long boxHeight =
             std::max(0LL, std::min(ch + 2 * py + 3, getHeight() - p.y * 1LL));
-        glScissor(clampToInt(left), clampToInt(bottom), clampToInt(boxWidth),
-                  clampToInt(boxHeight));
-        child.render(clampToInt(childX), clampToInt(childY), delta);
+        glScissor(util::clampToInt(left), util::clampToInt(bottom), util::clampToInt(boxWidth),
+                  util::clampToInt(boxHeight));
+        child.render(util::clampToInt(childX), util::clampToInt(childY), delta);
         glTranslatef(static_cast<float>(-p.x), static_cast<float>(-p.y), 0.0F);
     }
 }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "glui/components/Container.h"
-#include "glui/util/Clamp.h"
+#include "util/Numbers.h"
 
 namespace lumenfell::glui {
 
@@ -23,14 +23,14 @@ Point RelativeLayout::getRelativeToTopLeft(const Container& container, int x, in
         case TOP_LEFT_TYPE:
             return {x, y};
         case BOTTOM_LEFT_TYPE:
-            return {x, clampToInt(outerHeight - y - h)};
+            return {x, util::clampToInt(outerHeight - y - h)};
         case TOP_RIGHT_TYPE:
-            return {clampToInt(outerWidth - x - w), y};
+            return {util::clampToInt(outerWidth - x - w), y};
         case BOTTOM_RIGHT_TYPE:
-            return {clampToInt(outerWidth - x - w), clampToInt(outerHeight - y - h)};
+            return {util::clampToInt(outerWidth - x - w), util::clampToInt(outerHeight - y - h)};
         case CENTER_TYPE:
-            return {clampToInt(x + outerWidth / 2 - w / 2),
-                    clampToInt(y + outerHeight / 2 - h / 2)};
+            return {util::clampToInt(x + outerWidth / 2 - w / 2),
+                    util::clampToInt(y + outerHeight / 2 - h / 2)};
         default:
             throw std::invalid_argument("Undefined layout type");
     }

@@ -2,10 +2,10 @@
 
 #include <GL/gl.h>
 
-#include "glui/util/Clamp.h"
 #include "platform/Keyboard.h"
 #include "platform/Mouse.h"
 #include "render/window/LWJGLWindow.h"
+#include "util/Numbers.h"
 
 namespace lumenfell::glui {
 
@@ -45,7 +45,7 @@ Font& Screen::getDefaultFont() const {
 void Screen::updateImpl(int delta) {
     // The mouse comes with y up from the window's bottom edge.
     const long long mouseY = platform::Mouse::getY();
-    considerMouseEvents(platform::Mouse::getX(), clampToInt(height - mouseY));
+    considerMouseEvents(platform::Mouse::getX(), util::clampToInt(height - mouseY));
     // Every queued key event is taken; without a visible focused component it is lost.
     // The focus is looked up per event, since a key may move it.
     while (platform::Keyboard::next()) {

@@ -7,8 +7,8 @@
 #include "glui/components/Container.h"
 #include "glui/components/Screen.h"
 #include "glui/font/Font.h"
-#include "glui/util/Clamp.h"
 #include "platform/Keyboard.h"
+#include "util/Numbers.h"
 
 namespace lumenfell::glui {
 
@@ -32,8 +32,9 @@ TextField::TextField(int visibleLength, int totalLength, const render::Color& co
 void TextField::setText(const std::string& text) {
     this->text = text;
     // Never before the start, even for a field that can hold nothing.
-    cursor = std::max(0, clampToInt(std::min<long long>(static_cast<long long>(this->text.size()),
-                                                        static_cast<long long>(totalLength) - 1)));
+    cursor =
+        std::max(0, util::clampToInt(std::min<long long>(static_cast<long long>(this->text.size()),
+                                                         static_cast<long long>(totalLength) - 1)));
 }
 
 const std::string& TextField::getText() const {
@@ -69,7 +70,7 @@ void TextField::setParent(Container* container) {
         font = &container->getDefaultFont();
     }
     if (font != nullptr) {
-        setDimensions(clampToInt(static_cast<long long>(font->getWidth()) * visibleLength),
+        setDimensions(util::clampToInt(static_cast<long long>(font->getWidth()) * visibleLength),
                       font->getHeight());
     }
 }
@@ -128,7 +129,7 @@ void TextField::updateImpl(int delta) {
     if (!hasKeyFocus() || !platform::Keyboard::isKeyDown(lastKey)) {
         return;
     }
-    lastRepeat = clampToInt(static_cast<long long>(lastRepeat) - delta);
+    lastRepeat = util::clampToInt(static_cast<long long>(lastRepeat) - delta);
     if (lastRepeat <= 0) {
         lastRepeat = KEY_REPEAT;
         keyPressed(lastChar, lastKey);
@@ -141,11 +142,11 @@ void TextField::renderImpl(int, int, int) {
     }
     const long long advance = font->getWidth();
     const long long end = cursor * advance + advance - width;
-    offset = end <= 0 ? 0 : clampToInt(-end);
+    offset = end <= 0 ? 0 : util::clampToInt(-end);
     glTranslatef(static_cast<float>(offset), 0.0F, 0.0F);
     font->drawString(0, height, text, color);
     if (hasKeyFocus()) {
-        font->drawString(clampToInt(cursor * advance), height, "_", color);
+        font->drawString(util::clampToInt(cursor * advance), height, "_", color);
     }
     glTranslatef(static_cast<float>(-offset), 0.0F, 0.0F);
 }

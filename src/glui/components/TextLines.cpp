@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "glui/util/Clamp.h"
+#include "util/Numbers.h"
 
 namespace lumenfell::glui {
 
@@ -29,12 +29,12 @@ TextLines::TextLines(Screen& screen, int width, int n)
     : TextLines(screen, width, n, render::Color::white) {}
 
 TextLines::TextLines(Screen& screen, int width, int n, const render::Color& colour)
-    : Container(screen, width, clampToInt(static_cast<long long>(n) * kLineSpacing + 10)),
+    : Container(screen, width, util::clampToInt(static_cast<long long>(n) * kLineSpacing + 10)),
       textWidth(width) {
     for (int i = 0; i < n; ++i) {
         lines.push_back(std::make_unique<Label>("", colour));
         add(*lines.back(), RelativeLayout::BOTTOM_LEFT, 10,
-            clampToInt(static_cast<long long>(i) * kLineSpacing + 7));
+            util::clampToInt(static_cast<long long>(i) * kLineSpacing + 7));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "glui/util/Clamp.h"
+#include "util/Numbers.h"
 #include "util/ResourceLoader.h"
 
 namespace lumenfell::glui {
@@ -135,11 +135,12 @@ void BitmapFont::drawString(int x, int y, std::string_view text, const render::C
     glEnable(GL_TEXTURE_2D);
     colour.bind();
     texture->bind();
-    const int top = clampToInt(static_cast<long long>(y) - cHeight);
+    const int top = util::clampToInt(static_cast<long long>(y) - cHeight);
     glBegin(GL_QUADS);
     long long pen = 0;
     forEachCharacter(text, [&](int glyph) {
-        drawQuad(clampToInt(x + pen - setBack(glyph)), top, glyph % columns, glyph / columns, 1.0F);
+        drawQuad(util::clampToInt(x + pen - setBack(glyph)), top, glyph % columns, glyph / columns,
+                 1.0F);
         pen += advance(glyph);
     });
     glEnd();
@@ -151,10 +152,10 @@ void BitmapFont::drawOutlineString(int x, int y, std::string_view text, const re
     // The first call checks the text before anything is drawn.
     const long long wx = x;
     const long long wy = y;
-    drawString(clampToInt(wx - 1), clampToInt(wy - 1), text, outline);
-    drawString(clampToInt(wx - 1), clampToInt(wy + 1), text, outline);
-    drawString(clampToInt(wx + 1), clampToInt(wy - 1), text, outline);
-    drawString(clampToInt(wx + 1), clampToInt(wy + 1), text, outline);
+    drawString(util::clampToInt(wx - 1), util::clampToInt(wy - 1), text, outline);
+    drawString(util::clampToInt(wx - 1), util::clampToInt(wy + 1), text, outline);
+    drawString(util::clampToInt(wx + 1), util::clampToInt(wy - 1), text, outline);
+    drawString(util::clampToInt(wx + 1), util::clampToInt(wy + 1), text, outline);
     drawString(x, y, text, colour);
 }
 
@@ -173,11 +174,11 @@ void BitmapFont::drawArcadeString(int x, int y, std::string_view text, const ren
         const int row = glyph / columns;
         const long long left = x + pen - setBack(glyph);
         outline.bind();
-        draw(clampToInt(left), clampToInt(cellTop - 2), column, row);
-        draw(clampToInt(left), clampToInt(cellTop + 2), column, row);
-        draw(clampToInt(left - 1), clampToInt(cellTop), column, row);
-        draw(clampToInt(left + 1), clampToInt(cellTop), column, row);
-        draw(clampToInt(left), clampToInt(cellTop), column, row, top, bottom);
+        draw(util::clampToInt(left), util::clampToInt(cellTop - 2), column, row);
+        draw(util::clampToInt(left), util::clampToInt(cellTop + 2), column, row);
+        draw(util::clampToInt(left - 1), util::clampToInt(cellTop), column, row);
+        draw(util::clampToInt(left + 1), util::clampToInt(cellTop), column, row);
+        draw(util::clampToInt(left), util::clampToInt(cellTop), column, row, top, bottom);
         pen += advance(glyph);
     });
     glPopAttrib();
@@ -193,7 +194,7 @@ int BitmapFont::getWidth(std::string_view text) const {
         forEachCharacter(text, [&](int) { ++length; });
         total = length * (cWidth - kFixedOverlap) + kFixedOverlap;
     }
-    return clampToInt(total);
+    return util::clampToInt(total);
 }
 
 int BitmapFont::getHeight() const {

@@ -1,5 +1,7 @@
 #include "render/particles/ParticleEngine.h"
 
+#include "util/Numbers.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -20,9 +22,7 @@ bool shallower(float a, float b) {
 
 // life - delta without leaving the int range.
 int age(int life, int delta) {
-    const long long left = static_cast<long long>(life) - delta;
-    return static_cast<int>(std::clamp<long long>(left, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return util::clampToInt(static_cast<std::int64_t>(life) - delta);
 }
 
 constexpr std::array<float, 8> kCornerTex = {0.0F, 0.0F, 1.0F, 0.0F, 1.0F, 1.0F, 0.0F, 1.0F};

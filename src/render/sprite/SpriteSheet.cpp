@@ -8,26 +8,12 @@
 #include "render/texture/TextureLoader.h"
 #include "util/Errors.h"
 #include "util/Log.h"
+#include "util/Numbers.h"
 #include "util/Process.h"
 
 namespace lumenfell::render {
 
 namespace {
-
-// A size in pixels, truncated toward zero; NaN gives 0 and the range is clamped,
-// so no size can leave the int range.
-int truncate(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<float>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= static_cast<float>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
-}
 
 // Corner positions are summed wide so that no sum overflows.
 float sum(int a, int b) {
@@ -56,11 +42,11 @@ SpriteSheet::SpriteSheet(std::string_view ref, float tw, float th)
 }
 
 void SpriteSheet::draw(int x, int y, int tx, int ty, float scale) {
-    draw(x, y, tx, ty, truncate(tw * scale), truncate(th * scale));
+    draw(x, y, tx, ty, util::truncateToInt(tw * scale), util::truncateToInt(th * scale));
 }
 
 void SpriteSheet::draw(int x, int y, int tx, int ty) {
-    draw(x, y, tx, ty, truncate(tw), truncate(th));
+    draw(x, y, tx, ty, util::truncateToInt(tw), util::truncateToInt(th));
 }
 
 void SpriteSheet::draw(int x, int y, int tx, int ty, int w, int h) {
@@ -84,7 +70,7 @@ void SpriteSheet::draw(int x, int y, int tx, int ty, int w, int h) {
 }
 
 void SpriteSheet::drawQuad(int x, int y, int tx, int ty, float scale) {
-    drawQuad(x, y, tx, ty, truncate(tw * scale), truncate(th * scale));
+    drawQuad(x, y, tx, ty, util::truncateToInt(tw * scale), util::truncateToInt(th * scale));
 }
 
 void SpriteSheet::drawQuad(int x, int y, int tx, int ty, int w, int h) {

@@ -5,6 +5,7 @@
 #include "render/util/Tuple2.h"
 #include "render/util/Tuple3.h"
 #include "util/FloatText.h"
+#include "util/Numbers.h"
 
 namespace lumenfell::render {
 
@@ -28,17 +29,7 @@ Tuple3::Tuple3(std::span<const float> values) {
 }
 
 std::int32_t Tuple3::hashCode() const {
-    const float product = x * y * z;
-    if (std::isnan(product)) {
-        return 0;
-    }
-    if (product >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (product <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(product);
+    return util::truncateToInt(x * y * z);
 }
 
 std::string Tuple3::toString() const {

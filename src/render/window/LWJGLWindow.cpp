@@ -1,5 +1,7 @@
 #include "render/window/LWJGLWindow.h"
 
+#include "util/Numbers.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -19,11 +21,6 @@
 namespace lumenfell::render {
 
 namespace {
-
-int toMillis32(std::int64_t millis) {
-    return static_cast<int>(std::clamp<std::int64_t>(millis, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
 
 // The picture of a TGA block (RGB or RGBA, padded to powers of two, top row first) as
 // RGBA of its own size.
@@ -214,7 +211,7 @@ void LWJGLWindow::initGL() {
 }
 
 void LWJGLWindow::frame() {
-    const int delta = toMillis32(getTime() - lastFrame_);
+    const int delta = util::clampToInt(getTime() - lastFrame_);
     lastFrame_ = getTime();
     if (!platform::Display::isVisible()) {
         platform::Clock::current().sleepMillis(100);
