@@ -11,7 +11,7 @@
 namespace lumenfell::util {
 namespace {
 
-TEST(FloatText, WritesTheShortestJavaStyleText) {
+TEST(FloatText, WritesTheShortestTextThatReadsBack) {
     const struct {
         float value;
         const char* text;
