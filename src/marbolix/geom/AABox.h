@@ -8,12 +8,6 @@ namespace lumenfell::marbolix {
 
 class Circle;
 
-// Whether the spans [a1, a2) and [b1, b2) overlap: one starts inside the other. The
-// box tests use half-open spans, so boxes that only touch do not overlap.
-inline bool spansOverlap(float a1, float a2, float b1, float b2) {
-    return (b1 >= a1 && b1 < a2) || (a1 >= b1 && a1 < b2);
-}
-
 // An axis-aligned box: walls, blocks, floors and the menus' hot rectangles.
 // All four edges belong to the box; nothing checks the sizes, and a box with a
 // negative size contains no point.

@@ -31,8 +31,8 @@ bool test(float vx, float vy, const AABox& a, const AABox& b, CollisionResult& r
     const float bx2 = b.getX2();
     const float by2 = b.getY2();
 
-    const bool overlapX = spansOverlap(ax, ax2, bx, bx2);
-    const bool overlapY = spansOverlap(ay, ay2, by, by2);
+    const bool overlapX = (bx >= ax && bx < ax2) || (ax >= bx && ax < bx2);
+    const bool overlapY = (by >= ay && by < ay2) || (ay >= by && ay < by2);
     if (!(overlapX && overlapY)) {
         result.missed();
         return false;

@@ -51,8 +51,16 @@ public:
 private:
     // The box-against-box overlap test on half-open intervals.
     static bool overlap(const AABox& a, const AABox& b) {
-        return spansOverlap(a.getX(), a.getX2(), b.getX(), b.getX2()) &&
-               spansOverlap(a.getY(), a.getY2(), b.getY(), b.getY2());
+        const float ax = a.getX();
+        const float ay = a.getY();
+        const float ax2 = a.getX2();
+        const float ay2 = a.getY2();
+        const float bx = b.getX();
+        const float by = b.getY();
+        const float bx2 = b.getX2();
+        const float by2 = b.getY2();
+        return ((bx >= ax && bx < ax2) || (ax >= bx && ax < bx2)) &&
+               ((by >= ay && by < ay2) || (ay >= by && ay < by2));
     }
 
     static bool circlesMeet(const Circle& a, const Circle& b) {
