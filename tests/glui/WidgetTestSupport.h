@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "render/window/LWJGLWindow.h"
 #include "render/window/WindowListener.h"
+#include "support/IdleListener.h"
 
 namespace lumenfell::test {
 
@@ -59,16 +60,6 @@ public:
     std::vector<std::string> activated;
 };
 
-class QuietListener : public render::WindowListener {
-public:
-    void init() override {}
-    void render(int) override {}
-    void update(int) override {}
-    void destroy() override {}
-    void reinit() override {}
-    bool closeRequested() override { return false; }
-};
-
 // A screen of a window that is never shown, with the fake font.
 class ScreenFixture {
 public:
@@ -89,7 +80,7 @@ public:
         platform::Input::poll();
     }
 
-    QuietListener listener;
+    test::IdleListener listener;
     render::LWJGLWindow window;
     FakeFont font;
     glui::Screen screen;

@@ -10,19 +10,10 @@
 #include "state/StateBasedGame.h"
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
+#include "support/IdleListener.h"
 
 namespace lumenfell::marbolix {
 namespace {
-
-class NoListener : public render::WindowListener {
-public:
-    void init() override {}
-    void render(int) override {}
-    void update(int) override {}
-    void destroy() override {}
-    void reinit() override {}
-    bool closeRequested() override { return false; }
-};
 
 // Writes down the screen changes it is asked for, and whether they fade through white.
 class RecordingGame : public state::StateBasedGame {
@@ -40,7 +31,7 @@ public:
 
 class BootScreens : public testing::Test {
 protected:
-    NoListener listener;
+    test::IdleListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     RecordingGame game;
 };

@@ -13,6 +13,7 @@
 #include "platform/Input.h"
 #include "platform/Keyboard.h"
 #include "support/TempDir.h"
+#include "support/VirtualPads.h"
 
 namespace lumenfell::marbolix {
 namespace {
@@ -24,7 +25,6 @@ using MC = MarbolixController;
 class MarbolixControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         Configuration::openAt(settings_.path());
         MC::reset();
         platform::Controllers::destroy();
@@ -33,24 +33,13 @@ protected:
     void TearDown() override {
         MC::reset();
         platform::Controllers::destroy();
-        for (SDL_Joystick* joystick : opened_) {
-            SDL_JoystickClose(joystick);
-        }
-        for (const int device : attached_) {
-            SDL_JoystickDetachVirtual(device);
-        }
+        pads_.release();
         Input::reset();
         Input::poll();
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
     SDL_Joystick* attach(SDL_JoystickType type, int axes, int buttons) {
-        const int device = SDL_JoystickAttachVirtual(type, axes, buttons, 0);
-        EXPECT_GE(device, 0) << SDL_GetError();
-        attached_.push_back(device);
-        SDL_Joystick* joystick = SDL_JoystickOpen(device);
-        opened_.push_back(joystick);
-        return joystick;
+        return pads_.attach(type, axes, buttons);
     }
 
     // A standard pad in pad mode; its sideways stick is axis 1, forwards axis 0.
@@ -83,8 +72,7 @@ protected:
 
 private:
     test::TempDir settings_;
-    std::vector<int> attached_;
-    std::vector<SDL_Joystick*> opened_;
+    test::VirtualPads pads_;
 };
 
 TEST_F(MarbolixControllerTest, BeforeInitNothingReads) {

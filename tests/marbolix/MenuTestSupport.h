@@ -3,19 +3,9 @@
 #include "platform/Input.h"
 #include "render/window/LWJGLWindow.h"
 #include "render/window/WindowListener.h"
+#include "support/IdleListener.h"
 
 namespace lumenfell::test {
-
-// A listener for windows that only give the menus their size; no display is made.
-class IdleListener : public render::WindowListener {
-public:
-    void init() override {}
-    void render(int) override {}
-    void update(int) override {}
-    void destroy() override {}
-    void reinit() override {}
-    bool closeRequested() override { return false; }
-};
 
 // A window of that size that is never shown.
 class SizedWindow {
@@ -24,7 +14,7 @@ public:
     render::LWJGLWindow& get() { return window_; }
 
 private:
-    IdleListener listener_;
+    test::IdleListener listener_;
     render::LWJGLWindow window_;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Mouse.h"
 #include "support/TempDir.h"
+#include "support/VirtualPads.h"
 
 namespace lumenfell::marbolix {
 namespace {
@@ -31,7 +32,6 @@ using MC = MarbolixController;
 class MouseOverGroupTest : public ::testing::Test {
 public:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         Configuration::openAt(settings_.path());
         MC::reset();
         platform::Controllers::destroy();
@@ -42,13 +42,9 @@ public:
     void TearDown() override {
         MC::reset();
         platform::Controllers::destroy();
-        if (pad_ != nullptr) {
-            SDL_JoystickClose(pad_);
-            SDL_JoystickDetachVirtual(padDevice_);
-        }
+        pads_.release();
         Input::reset();
         Input::poll();
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
     void build(int count) {
@@ -109,9 +105,7 @@ public:
     // A standard pad in pad mode, leaning its left stick forwards and back (the pad's
     // axis 0, which the default settings take for up and down).
     void usePad() {
-        padDevice_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
-        ASSERT_GE(padDevice_, 0) << SDL_GetError();
-        pad_ = SDL_JoystickOpen(padDevice_);
+        pad_ = pads_.attach(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15);
         MC::init();
         MC::setEnabled(true);
         ASSERT_TRUE(MC::isEnabled());
@@ -132,8 +126,8 @@ public:
     test::SizedWindow window_{600, 600};
     std::deque<MouseOverArea> areas_;
     MouseOverGroup group_{"test"};
+    test::VirtualPads pads_;
     SDL_Joystick* pad_ = nullptr;
-    int padDevice_ = -1;
 };
 
 TEST_F(MouseOverGroupTest, KeysAndPadStepThroughTheItemsWrappingAtBothEnds) {

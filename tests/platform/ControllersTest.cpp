@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "support/VirtualPads.h"
 
 namespace lumenfell::platform {
 namespace {
@@ -14,33 +15,17 @@ namespace {
 // Pads made with SDL's virtual joysticks, attached before the pads are discovered.
 class ControllersTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError(); }
     void TearDown() override {
         Controllers::destroy();
-        for (const int device : attached_) {
-            SDL_JoystickDetachVirtual(device);
-        }
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        pads_.release();
     }
 
     SDL_Joystick* attach(SDL_JoystickType type, int axes, int buttons, int hats) {
-        const int device = SDL_JoystickAttachVirtual(type, axes, buttons, hats);
-        EXPECT_GE(device, 0) << SDL_GetError();
-        attached_.push_back(device);
-        SDL_Joystick* joystick = SDL_JoystickOpen(device);
-        opened_.push_back(joystick);
-        return joystick;
-    }
-
-    ~ControllersTest() override {
-        for (SDL_Joystick* joystick : opened_) {
-            SDL_JoystickClose(joystick);
-        }
+        return pads_.attach(type, axes, buttons, hats);
     }
 
 private:
-    std::vector<int> attached_;
-    std::vector<SDL_Joystick*> opened_;
+    test::VirtualPads pads_;
 };
 
 TEST_F(ControllersTest, StandardPadListsEachStickForwardsAxisBeforeItsSidewaysAxis) {

@@ -12,21 +12,12 @@
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
 #include "state/transitions/NullTransition.h"
+#include "support/IdleListener.h"
 
 namespace lumenfell::state {
 namespace {
 
 using Events = std::vector<std::string>;
-
-class NoListener : public render::WindowListener {
-public:
-    void init() override {}
-    void render(int) override {}
-    void update(int) override {}
-    void destroy() override {}
-    void reinit() override {}
-    bool closeRequested() override { return false; }
-};
 
 // A screen that writes down what the machine asks of it.
 class RecordingState : public GameState {
@@ -93,7 +84,7 @@ protected:
     }
 
     Events events;
-    NoListener listener;
+    test::IdleListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     StateBasedGame game;
     RecordingState a{"a", events};
@@ -214,7 +205,7 @@ struct Misuse {
 };
 
 TEST(StateBasedGameErrors, EachMisuseFailsWithItsMessage) {
-    NoListener listener;
+    test::IdleListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     Events events;
     RecordingState screen{"s", events};

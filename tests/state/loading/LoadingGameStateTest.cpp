@@ -10,21 +10,12 @@
 #include "render/window/LWJGLWindow.h"
 #include "state/StateBasedGame.h"
 #include "state/loading/LoadingList.h"
+#include "support/IdleListener.h"
 
 namespace lumenfell::state {
 namespace {
 
 using Events = std::vector<std::string>;
-
-class NoListener : public render::WindowListener {
-public:
-    void init() override {}
-    void render(int) override {}
-    void update(int) override {}
-    void destroy() override {}
-    void reinit() override {}
-    bool closeRequested() override { return false; }
-};
 
 // A queued resource that writes down its load, and fails the way it is told to.
 class Item : public Loadable {
@@ -76,7 +67,7 @@ protected:
     }
 
     Events events;
-    NoListener listener;
+    test::IdleListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     StateBasedGame game;
     Client client{events};

@@ -8,6 +8,7 @@
 
 #include "platform/Input.h"
 #include "platform/Keyboard.h"
+#include "support/VirtualPads.h"
 #include "util/controller/ControllerAdapter.h"
 
 namespace lumenfell::util {
@@ -19,7 +20,6 @@ using platform::Keyboard;
 class ControlsTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         platform::Controllers::destroy();
         Controls::reset();
         Input::reset();
@@ -27,22 +27,13 @@ protected:
     void TearDown() override {
         Controls::reset();
         platform::Controllers::destroy();
-        for (SDL_Joystick* joystick : opened_) {
-            SDL_JoystickClose(joystick);
-        }
-        for (const int device : attached_) {
-            SDL_JoystickDetachVirtual(device);
-        }
+        pads_.release();
         Input::reset();
         Input::poll();
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
     SDL_Joystick* attach(int axes, int buttons) {
-        const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, axes, buttons, 1);
-        attached_.push_back(device);
-        opened_.push_back(SDL_JoystickOpen(device));
-        return opened_.back();
+        return pads_.attach(SDL_JOYSTICK_TYPE_UNKNOWN, axes, buttons, 1);
     }
     static void frame() {
         Input::poll();
@@ -50,8 +41,7 @@ protected:
     }
 
 private:
-    std::vector<int> attached_;
-    std::vector<SDL_Joystick*> opened_;
+    test::VirtualPads pads_;
 };
 
 TEST_F(ControlsTest, WithoutPadsTheDummyPadIsUsedAndTheKeysAct) {
