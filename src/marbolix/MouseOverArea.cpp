@@ -1,11 +1,10 @@
 #include "marbolix/MouseOverArea.h"
 
-#include "marbolix/ScreenRectangle.h"
-
 #include <GL/gl.h>
 
 #include <algorithm>
 
+#include "marbolix/ScreenRectangle.h"
 #include "platform/Mouse.h"
 #include "render/texture/Texture.h"
 #include "render/window/LWJGLWindow.h"

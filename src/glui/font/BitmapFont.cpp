@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "render/texture/Texture.h"
 #include "util/Numbers.h"
 #include "util/ResourceLoader.h"
 
@@ -145,6 +146,8 @@ void BitmapFont::drawString(int x, int y, std::string_view text, const render::C
     });
     glEnd();
     glPopAttrib();
+    // The restore may have turned texturing off behind the texture cache's back.
+    render::Texture::forgetLastBind();
 }
 
 void BitmapFont::drawOutlineString(int x, int y, std::string_view text, const render::Color& colour,
@@ -182,6 +185,8 @@ void BitmapFont::drawArcadeString(int x, int y, std::string_view text, const ren
         pen += advance(glyph);
     });
     glPopAttrib();
+    // The restore may have turned texturing off behind the texture cache's back.
+    render::Texture::forgetLastBind();
 }
 
 int BitmapFont::getWidth(std::string_view text) const {

@@ -1,7 +1,5 @@
 #include "render/particles/ParticleEngine.h"
 
-#include "util/Numbers.h"
-
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "util/Numbers.h"
 
 namespace lumenfell::render {
 

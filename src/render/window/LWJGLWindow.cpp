@@ -1,7 +1,5 @@
 #include "render/window/LWJGLWindow.h"
 
-#include "util/Numbers.h"
-
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -13,8 +11,10 @@
 #include "platform/Clock.h"
 #include "platform/Sys.h"
 #include "render/texture/TGALoader.h"
+#include "render/texture/Texture.h"
 #include "util/Errors.h"
 #include "util/Log.h"
+#include "util/Numbers.h"
 #include "util/Process.h"
 #include "util/ResourceLoader.h"
 
@@ -271,6 +271,8 @@ void LWJGLWindow::leaveOrtho() {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
+    // The restore may have turned texturing off behind the texture cache's back.
+    Texture::forgetLastBind();
 }
 
 void LWJGLWindow::setTitle(const std::string& title) {
