@@ -52,6 +52,7 @@ protected:
         glLoadIdentity();
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_LIGHTING);
+        glDisable(GL_COLOR_MATERIAL);
     }
     NoEmitter emitter;
 };

@@ -15,9 +15,18 @@ TEST(ColorGL, BindMakesItTheCurrentColourAndDrawsWithIt) {
     EXPECT_FLOAT_EQ(current[0], 0.2F);
     EXPECT_FLOAT_EQ(current[3], 0.8F);
 
+    // Whatever earlier tests left: plain flat drawing over the whole view.
+    for (const GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
+        glMatrixMode(mode);
+        glLoadIdentity();
+    }
+    glViewport(0, 0, gl.width(), gl.height());
+    for (const GLenum capability : {GL_TEXTURE_2D, GL_LIGHTING, GL_BLEND, GL_DEPTH_TEST,
+                                    GL_CULL_FACE, GL_SCISSOR_TEST, GL_ALPHA_TEST}) {
+        glDisable(capability);
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_TEXTURE_2D);
     Color::red.bind();
     glBegin(GL_QUADS);
     glVertex2f(-1, -1);
