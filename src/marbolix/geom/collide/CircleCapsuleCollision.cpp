@@ -37,21 +37,30 @@ void acrossSegment(const Line& line, float vx, float vy, float& outX, float& out
     outY = py;
 }
 
+// Whether the circle's centre lies nearer than `reach` to the segment; if so, `pt` is
+// the segment's point closest to it.
+bool closestWithin(const Line& line, const Circle& circle, float reach, Tuple2& pt) {
+    const Tuple2 center(circle.getX(), circle.getY());
+    if (!line.mayReach(center, reach) || !(line.distanceSquared(center) < reach * reach)) {
+        return false;
+    }
+    line.getClosestPoint(center, pt);
+    return true;
+}
+
 }  // namespace
 
 void CircleCapsuleCollision::collides(float vx, float vy, const Capsule& capsule, Circle& circle,
                                       bool move, CollisionResult& result) {
-    const Tuple2 center(circle.getX(), circle.getY());
     const Line& line = capsule.getLine();
     const float sum = circle.getRadius() + capsule.getRadius();
-    if (!line.mayReach(center, sum) || !(line.distanceSquared(center) < sum * sum)) {
+    Tuple2 pt;
+    if (!closestWithin(line, circle, sum, pt)) {
         result.missed();
         return;
     }
-    Tuple2 pt;
-    line.getClosestPoint(center, pt);
-    const float nx = pt.x - center.x;
-    const float ny = pt.y - center.y;
+    const float nx = pt.x - circle.getX();
+    const float ny = pt.y - circle.getY();
     if (nx * nx + ny * ny > 0.0F) {
         result.hit(nx, ny, Util::moveAway(circle, pt.x, pt.y, sum, move, 0.0F, -1.0F));
         return;
@@ -67,18 +76,15 @@ void CircleCapsuleCollision::collides(float vx, float vy, const Capsule& capsule
 
 void CircleCapsuleCollision::collides(float vx, float vy, const Circle& circle, Capsule& capsule,
                                       bool move, CollisionResult& result) {
-    const Tuple2 center(circle.getX(), circle.getY());
     const Line& line = capsule.getLine();
     const float sum = circle.getRadius() + capsule.getRadius();
-    if (!line.mayReach(center, sum) || !(line.distanceSquared(center) < sum * sum)) {
+    Tuple2 pt;
+    if (!closestWithin(line, circle, sum, pt)) {
         result.missed();
         return;
     }
-    Tuple2 pt;
-    line.getClosestPoint(center, pt);
-    const float nx = pt.x - center.x;
-    const float ny = pt.y - center.y;
-    const float distance = capsule.getRadius() + circle.getRadius();
+    const float nx = pt.x - circle.getX();
+    const float ny = pt.y - circle.getY();
     if (nx * nx + ny * ny > 0.0F) {
         // The offset may vanish in the subtraction from the end point's far
         // larger coordinates; then the push still goes along n.
@@ -86,7 +92,7 @@ void CircleCapsuleCollision::collides(float vx, float vy, const Circle& circle, 
         const double dny = ny;
         const double l = std::sqrt(dnx * dnx + dny * dny);
         const float depth =
-            Util::moveAway(capsule, capsule.getX() - nx, capsule.getY() - ny, distance, move,
+            Util::moveAway(capsule, capsule.getX() - nx, capsule.getY() - ny, sum, move,
                            static_cast<float>(dnx / l), static_cast<float>(dny / l));
         result.hit(nx, ny, depth);
         return;
@@ -96,7 +102,7 @@ void CircleCapsuleCollision::collides(float vx, float vy, const Circle& circle, 
     float awayY = -1.0F;
     acrossSegment(line, vx, vy, awayX, awayY);
     const float depth =
-        Util::moveAway(capsule, capsule.getX(), capsule.getY(), distance, move, awayX, awayY);
+        Util::moveAway(capsule, capsule.getX(), capsule.getY(), sum, move, awayX, awayY);
     result.hit(awayX, awayY, depth);
 }
 
