@@ -17,11 +17,6 @@ GLContext& GLContext::get(int width, int height) {
     return context;
 }
 
-namespace {
-
-// Keeps Mesa's drivers mapped until the process ends. SDL unloads them when the
-// context goes, and the leak checker then sees their globals' blocks as leaks it
-// cannot even name.
 void pinGLDrivers() {
     for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
                                 "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
@@ -29,8 +24,6 @@ void pinGLDrivers() {
         dlopen(library, RTLD_NOW | RTLD_NODELETE);
     }
 }
-
-}  // namespace
 
 GLContext::GLContext(int width, int height) : width_(width), height_(height) {
     pinGLDrivers();

@@ -7,6 +7,10 @@
 
 namespace lumenfell::test {
 
+// Keeps Mesa's drivers mapped until the process ends, so the leak checker can name what
+// they allocate. Called by every test that makes a GL context.
+void pinGLDrivers();
+
 // An OpenGL compatibility context on SDL's offscreen driver, for tests that draw.
 // One per test binary; made current on first use.
 class GLContext {

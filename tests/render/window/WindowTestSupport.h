@@ -1,7 +1,6 @@
 #pragma once
 
 #include <GL/gl.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/Sys.h"
 #include "render/window/WindowListener.h"
+#include "support/GLContext.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::test {
@@ -81,16 +81,6 @@ inline void saveWindowScreenshot(int width, int height, const std::string& name)
     const std::string command = "convert '" + ppm.string() + "' '" + png + "' 2>/dev/null";
     if (std::system(command.c_str()) == 0) {
         std::filesystem::remove(ppm);
-    }
-}
-
-// Keeps Mesa's drivers mapped until the process ends: SDL unloads them with the last
-// context, and the leak checker then reports their blocks without being able to name them.
-inline void pinGLDrivers() {
-    for (const char* library : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
-                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-                                "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"}) {
-        dlopen(library, RTLD_NOW | RTLD_NODELETE);
     }
 }
 
