@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "marbolix/Map.h"
-#include "marbolix/MapStore.h"
+#include "marbolix/level/Map.h"
+#include "marbolix/level/MapStore.h"
 #include "platform/FileSystem.h"
 
 namespace lumenfell::marbolix {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "marbolix/MenuState.h"
 #include "marbolix/ScreenRectangle.h"
+#include "marbolix/screens/MenuState.h"
 #include "render/texture/Texture.h"
 #include "render/texture/TextureLoader.h"
 #include "render/util/Color.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "marbolix/MapStore.h"
+#include "marbolix/level/MapStore.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::marbolix {

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "marbolix/Ball.h"
 #include "marbolix/Configuration.h"
 #include "marbolix/EmptyState.h"
-#include "marbolix/LevelSelectState.h"
 #include "marbolix/MarbolixLoadingState.h"
-#include "marbolix/MenuState.h"
 #include "marbolix/SharedUI.h"
 #include "marbolix/SplashState.h"
+#include "marbolix/play/Ball.h"
+#include "marbolix/screens/LevelSelectState.h"
+#include "marbolix/screens/MenuState.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Keyboard.h"
