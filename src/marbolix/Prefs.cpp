@@ -1,8 +1,8 @@
 #include "marbolix/Prefs.h"
 
-#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "platform/FileSystem.h"
@@ -26,6 +26,18 @@ std::optional<T> parseWhole(const std::string& text) {
         return std::nullopt;
     }
     return static_cast<T>(*parsed);
+}
+
+// Whether the text fits one of the file's strings once scrambled.
+bool fitsTheFile(const std::string& text) {
+    return util::DataWriter::utfLength(Prefs::encode(util::toUtf16(text))) <=
+           util::DataWriter::kMaxUtfLength;
+}
+
+// A key as the log shows it: long ones cut short.
+std::string shown(const std::string& key) {
+    constexpr std::size_t kShown = 60;
+    return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
 }
 
 }  // namespace
@@ -58,23 +70,38 @@ void Prefs::load() {
     floats_.clear();
     integers_.clear();
 
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(file_, ignored).type() ==
+        std::filesystem::file_type::not_found) {
         util::Log::log("No configuration - creating empty");
         saveLocked();
         return;
     }
     try {
+        const std::string bytes = platform::readFile(file_);
+        std::istringstream in(bytes);
         util::DataReader reader(in);
         const std::int32_t count = reader.readInt();
         for (std::int32_t i = 0; i < count; ++i) {
-            const std::u16string key = decode(reader.readUTF());
-            const std::u16string value = decode(reader.readUTF());
-            data_.insert_or_assign(util::toUtf8(key), util::toUtf8(value));
+            std::string key = util::toUtf8(decode(reader.readUTF()));
+            std::string value = util::toUtf8(decode(reader.readUTF()));
+            // The stream form can hold texts that grow past the limit when they are
+            // written again (a raw zero byte is written as two).
+            if (!fitsTheFile(key) || !fitsTheFile(value)) {
+                util::Log::log("Configuration entry dropped, too long to be saved: " + shown(key));
+                continue;
+            }
+            data_.insert_or_assign(std::move(key), std::move(value));
+        }
+        const auto read = static_cast<std::size_t>(in.tellg());
+        if (read < bytes.size()) {
+            throw util::IoError(std::to_string(bytes.size() - read) +
+                                " bytes after the last entry of " + file_.string());
         }
     } catch (const std::exception& failure) {
         util::Log::log("Failed to load configuration.");
         util::Log::log(failure);
+        keepFile_ = true;
     }
 }
 
@@ -85,6 +112,12 @@ void Prefs::save() {
 
 void Prefs::saveLocked() {
     try {
+        if (keepFile_) {
+            if (const auto kept = platform::moveAside(file_, ".damaged")) {
+                util::Log::log("Kept the damaged configuration as " + kept->string());
+            }
+            keepFile_ = false;
+        }
         util::DataWriter writer;
         writer.writeInt(static_cast<std::int32_t>(data_.size()));
         for (const auto& [key, value] : data_) {
@@ -98,27 +131,35 @@ void Prefs::saveLocked() {
     }
 }
 
-void Prefs::putData(const std::string& key, std::string text) {
+bool Prefs::putData(const std::string& key, std::string text) {
+    if (!fitsTheFile(key) || !fitsTheFile(text)) {
+        util::Log::log("Configuration entry not saved, too long for the file: " + shown(key));
+        return false;
+    }
     data_.insert_or_assign(key, std::move(text));
     saveLocked();
+    return true;
 }
 
 void Prefs::putInt(const std::string& key, std::int32_t value) {
     const std::lock_guard lock(mutex_);
-    putData(key, std::to_string(value));
-    integers_.insert_or_assign(key, value);
+    if (putData(key, std::to_string(value))) {
+        integers_.insert_or_assign(key, value);
+    }
 }
 
 void Prefs::putLong(const std::string& key, std::int64_t value) {
     const std::lock_guard lock(mutex_);
-    putData(key, std::to_string(value));
-    longs_.insert_or_assign(key, value);
+    if (putData(key, std::to_string(value))) {
+        longs_.insert_or_assign(key, value);
+    }
 }
 
 void Prefs::putFloat(const std::string& key, float value) {
     const std::lock_guard lock(mutex_);
-    putData(key, util::floatToString(value));
-    floats_.insert_or_assign(key, value);
+    if (putData(key, util::floatToString(value))) {
+        floats_.insert_or_assign(key, value);
+    }
 }
 
 void Prefs::putString(const std::string& key, const std::string& value) {

@@ -13,6 +13,12 @@ namespace lumenfell::marbolix {
 // written back whole after every change, with typed reads and writes on top.
 // Every key and value is scrambled in the file. Safe to use from two threads:
 // each operation, a put with its save included, runs whole.
+//
+// The player's progress is never thrown away: a file that exists but cannot be read
+// whole is moved aside (to "userdat.dat.damaged", or ".damaged.1" and on when that
+// is taken) before the first save replaces it. An entry too long for the file's
+// 16-bit lengths is dropped on reading and refused on a put, so it never stops the
+// other entries from being saved.
 class Prefs {
 public:
     // The store of the settings file in `folder` (created when missing); reads it.
@@ -38,7 +44,8 @@ public:
 
 private:
     void saveLocked();
-    void putData(const std::string& key, std::string text);
+    // False, with nothing changed, when the entry could not be written to the file.
+    bool putData(const std::string& key, std::string text);
 
     mutable std::recursive_mutex mutex_;
     std::map<std::string, std::string> data_;
@@ -46,6 +53,8 @@ private:
     std::map<std::string, std::int64_t> longs_;
     std::map<std::string, float> floats_;
     std::map<std::string, std::int32_t> integers_;
+    // The file on disk could not be read whole: keep it before replacing it.
+    bool keepFile_ = false;
 };
 
 }  // namespace lumenfell::marbolix

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -57,6 +59,72 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         fail("replace");
     }
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    const auto fail = [&](const char* what) {
+        throw util::IoError("Unable to " + std::string(what) + " " + file.string() + ": " +
+                            std::strerror(errno));
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail("open");
+    }
+    std::string bytes;
+    char block[16384];
+    while (true) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            fail("read");
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(block, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file,
+                                               std::string_view suffix) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    constexpr int kMostKept = 10000;
+    for (int n = 0; n < kMostKept; ++n) {
+        std::filesystem::path aside = file;
+        aside += std::string(suffix) + (n == 0 ? "" : "." + std::to_string(n));
+        // The system refuses to replace a name already taken; where it cannot promise
+        // that, the name is looked at first.
+        int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            if (::lstat(aside.c_str(), &info) == 0) {
+                errno = EEXIST;
+            } else {
+                moved = ::rename(file.c_str(), aside.c_str());
+            }
+        }
+        if (moved == 0) {
+            return aside;
+        }
+        if (errno == ENOENT && ::lstat(file.c_str(), &info) != 0) {
+            return std::nullopt;  // gone meanwhile
+        }
+        if (errno != EEXIST) {
+            throw util::IoError("Unable to move " + file.string() + " to " + aside.string() + ": " +
+                                std::strerror(errno));
+        }
+    }
+    throw util::IoError("Unable to move " + file.string() + " aside: " + std::to_string(kMostKept) +
+                        " copies are kept already");
 }
 
 std::filesystem::path settingsFolder() {

@@ -76,6 +76,14 @@ void DataWriter::writeShort(std::uint16_t value) {
     bytes_ += static_cast<char>(value & 0xFF);
 }
 
+std::size_t DataWriter::utfLength(std::u16string_view text) {
+    std::size_t length = 0;
+    for (const char16_t unit : text) {
+        length += (unit >= 0x0001 && unit <= 0x007F) ? 1 : (unit <= 0x07FF ? 2 : 3);
+    }
+    return length;
+}
+
 void DataWriter::writeUTF(std::u16string_view text) {
     std::string encoded;
     for (const char16_t unit : text) {
@@ -90,7 +98,7 @@ void DataWriter::writeUTF(std::u16string_view text) {
             encoded += static_cast<char>(0x80 | (unit & 0x3F));
         }
     }
-    if (encoded.size() > 65535) {
+    if (encoded.size() > kMaxUtfLength) {
         throw IoError("Encoded string too long: " + std::to_string(encoded.size()) + " bytes");
     }
     writeShort(static_cast<std::uint16_t>(encoded.size()));

@@ -26,10 +26,15 @@ private:
 
 class DataWriter {
 public:
+    // The most bytes a string's 16-bit byte count can give.
+    static constexpr std::size_t kMaxUtfLength = 65535;
+
     void writeInt(std::int32_t value);
     void writeShort(std::uint16_t value);
-    // Throws IoError when the encoded text would exceed 65535 bytes.
+    // Throws IoError when the encoded text would exceed kMaxUtfLength bytes.
     void writeUTF(std::u16string_view text);
+    // The bytes writeUTF gives the text, its byte count not included.
+    static std::size_t utfLength(std::u16string_view text);
 
     const std::string& bytes() const { return bytes_; }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <thread>
@@ -114,7 +117,7 @@ TEST(Prefs, UnknownKeysSurviveALoadAndASave) {
     EXPECT_EQ(prefs.getInt("ball", 3), 4);
 }
 
-TEST(Prefs, DamagedFilesKeepWhatWasReadAndTheNextPutWritesItWhole) {
+TEST(Prefs, DamagedFilesKeepWhatWasReadAndAreKeptAsideBeforeTheNextPutWritesItWhole) {
     const std::string good = fileOf({{"a", "1"}, {"b", "2"}, {"c", "3"}});
     // Where the third entry starts: count, then two entries of 2+3 and 2+3 bytes.
     const std::size_t third = 4 + 2 * (5 + 5);
@@ -127,7 +130,7 @@ TEST(Prefs, DamagedFilesKeepWhatWasReadAndTheNextPutWritesItWhole) {
         const char* what;
         std::string bytes;
         std::vector<std::string> survivors;
-        bool failureLogged;
+        bool damaged;
     } cases[] = {
         {"empty file", "", {}, true},
         {"cut inside the count", good.substr(0, 3), {}, true},
@@ -135,7 +138,9 @@ TEST(Prefs, DamagedFilesKeepWhatWasReadAndTheNextPutWritesItWhole) {
         {"cut inside the third key", good.substr(0, third + 3), {"a", "b"}, true},
         {"cut before the third value", good.substr(0, third + 5), {"a", "b"}, true},
         {"one byte short", good.substr(0, good.size() - 1), {"a", "b"}, true},
-        {"negative count", withCount(-5), {}, false},
+        {"negative count alone", withCount(-5).substr(0, 4), {}, false},
+        {"negative count before entries", withCount(-5), {}, true},
+        {"count short of the entries", withCount(2), {"a", "b"}, true},
         {"huge count", withCount(0x7FFFFFFF), {"a", "b", "c"}, true},
         {"length past the end",
          good.substr(0, third) + std::string("\xFF\xFF\x41", 3),
@@ -153,24 +158,162 @@ TEST(Prefs, DamagedFilesKeepWhatWasReadAndTheNextPutWritesItWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TempDir dir;
-        writeFile(dir.path() / "userdat.dat", c.bytes);
+        const auto file = dir.path() / "userdat.dat";
+        const auto kept = dir.path() / "userdat.dat.damaged";
+        writeFile(file, c.bytes);
         std::optional<Prefs> prefs;
         const std::string log = logged([&] { prefs.emplace(dir.path()); });
-        EXPECT_EQ(log.find("Failed to load configuration.") != std::string::npos, c.failureLogged);
+        EXPECT_EQ(log.find("Failed to load configuration.") != std::string::npos, c.damaged);
+        EXPECT_EQ(log.find("No configuration"), std::string::npos);
         for (const char* key : {"a", "b", "c"}) {
             const bool survives =
                 std::find(c.survivors.begin(), c.survivors.end(), key) != c.survivors.end();
             EXPECT_EQ(prefs->getString(key, "") != "", survives) << key;
         }
-        EXPECT_EQ(readFile(dir.path() / "userdat.dat"), c.bytes) << "not rewritten by a load";
+        EXPECT_EQ(readFile(file), c.bytes) << "not rewritten by a load";
 
-        logged([&] { prefs->putString("z", "new"); });
+        const std::string saveLog = logged([&] { prefs->putString("z", "new"); });
+        if (c.damaged) {
+            EXPECT_EQ(readFile(kept), c.bytes) << "the damaged file is kept whole";
+            EXPECT_NE(saveLog.find("Kept the damaged configuration as " + kept.string()),
+                      std::string::npos)
+                << saveLog;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(kept));
+        }
         Prefs reread(dir.path());
         EXPECT_EQ(reread.getString("z", ""), "new");
         for (const std::string& key : c.survivors) {
             EXPECT_NE(reread.getString(key, ""), "") << key;
         }
+        // Only the first save after the load moves the file aside.
+        logged([&] { prefs->putString("z", "newer"); });
+        if (c.damaged) {
+            EXPECT_EQ(readFile(kept), c.bytes);
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "userdat.dat.damaged.1"));
+        }
     }
+}
+
+// Whatever stands under the file's name and cannot be read is not the player's empty
+// store: it is kept, under its own kind, before the first save.
+TEST(Prefs, AFileThatCannotBeOpenedOrReadIsKeptAsideNotReplaced) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool needsAnUnprivilegedUser;
+    } cases[] = {
+        {"a link that loops",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink(file.filename(), file);
+         },
+         false},
+        {"a folder in its place",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directory(file);
+             writeFile(file / "inside", "kept");
+         },
+         false},
+        {"no permission to read",
+         [](const std::filesystem::path& file) {
+             writeFile(file, fileOf({{"a", "1"}}));
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsAnUnprivilegedUser && ::geteuid() == 0) {
+            continue;  // the superuser reads every file
+        }
+        const TempDir dir;
+        const auto file = dir.path() / "userdat.dat";
+        const auto kept = dir.path() / "userdat.dat.damaged";
+        c.make(file);
+        const auto kind = std::filesystem::symlink_status(file).type();
+
+        std::optional<Prefs> prefs;
+        const std::string log = logged([&] { prefs.emplace(dir.path()); });
+        EXPECT_NE(log.find("Failed to load configuration."), std::string::npos) << log;
+        EXPECT_EQ(log.find("No configuration"), std::string::npos) << log;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind) << "not replaced at once";
+        EXPECT_FALSE(std::filesystem::exists(kept));
+
+        const std::string saveLog = logged([&] { prefs->putInt("ball", 4); });
+        EXPECT_NE(saveLog.find("Kept the damaged configuration as " + kept.string()),
+                  std::string::npos)
+            << saveLog;
+        EXPECT_EQ(std::filesystem::symlink_status(kept).type(), kind);
+        if (kind == std::filesystem::file_type::regular) {
+            std::filesystem::permissions(kept, std::filesystem::perms::owner_all);
+        }
+        Prefs reread(dir.path());
+        EXPECT_EQ(reread.getInt("ball", 3), 4);
+    }
+}
+
+TEST(Prefs, AnEarlierKeptFileIsNeverReplaced) {
+    const TempDir dir;
+    const auto file = dir.path() / "userdat.dat";
+    for (const std::string damage : {"first", "second", "third"}) {
+        writeFile(file, damage);
+        logged([&] {
+            Prefs prefs(dir.path());
+            prefs.putInt("ball", 4);
+        });
+    }
+    EXPECT_EQ(readFile(dir.path() / "userdat.dat.damaged"), "first");
+    EXPECT_EQ(readFile(dir.path() / "userdat.dat.damaged.1"), "second");
+    EXPECT_EQ(readFile(dir.path() / "userdat.dat.damaged.2"), "third");
+}
+
+// The stream form reads a raw zero byte as a unit that is written back as two bytes,
+// so 32768 of them read but could never be written again.
+TEST(Prefs, AnEntryTooLongForTheFileIsDroppedAndTheRestAreSaved) {
+    util::DataWriter writer;
+    writer.writeInt(2);
+    writer.writeUTF(Prefs::encode(u"a"));
+    writer.writeUTF(Prefs::encode(u"1"));
+    writer.writeUTF(Prefs::encode(u"zeros"));
+    writer.writeShort(0x8000);
+    const std::string bytes = writer.bytes() + std::string(0x8000, '\0');
+
+    const TempDir dir;
+    writeFile(dir.path() / "userdat.dat", bytes);
+    std::optional<Prefs> prefs;
+    const std::string log = logged([&] { prefs.emplace(dir.path()); });
+    EXPECT_NE(log.find("Configuration entry dropped, too long to be saved: zeros"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Failed"), std::string::npos) << "the file itself was read whole";
+    EXPECT_EQ(prefs->getString("zeros", "none"), "none");
+
+    const std::string saveLog = logged([&] { prefs->putInt("ball", 4); });
+    EXPECT_EQ(saveLog.find("Failed"), std::string::npos) << saveLog;
+    Prefs reread(dir.path());
+    EXPECT_EQ(reread.getString("a", ""), "1");
+    EXPECT_EQ(reread.getInt("ball", 3), 4);
+}
+
+TEST(Prefs, APutTooLongForTheFileIsRefusedAndLaterPutsAreSaved) {
+    const TempDir dir;
+    std::optional<Prefs> prefs;
+    logged([&] { prefs.emplace(dir.path()); });
+    logged([&] { prefs->putString("webname", "first"); });
+
+    const std::string log = logged([&] { prefs->putString("webname", std::string(70000, 'x')); });
+    EXPECT_NE(log.find("Configuration entry not saved, too long for the file: webname"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(prefs->getString("webname", ""), "first");
+    const std::string longKey(70000, 'k');
+    logged([&] { prefs->putInt(longKey, 1); });
+    EXPECT_EQ(prefs->getInt(longKey, 7), 7);
+
+    logged([&] { prefs->putInt("ball", 4); });
+    Prefs reread(dir.path());
+    EXPECT_EQ(reread.getString("webname", ""), "first");
+    EXPECT_EQ(reread.getInt("ball", 3), 4);
 }
 
 TEST(Prefs, AFailedSaveKeepsTheOldFileAndTheValueInMemory) {
@@ -180,11 +323,18 @@ TEST(Prefs, AFailedSaveKeepsTheOldFileAndTheValueInMemory) {
     logged([&] { prefs->putString("webname", "first"); });
     const std::string before = readFile(dir.path() / "userdat.dat");
 
-    // A text too long for the file's 16-bit length cannot be saved.
-    const std::string log = logged([&] { prefs->putString("webname", std::string(70000, 'x')); });
+    // The save's temporary file cannot be made where a folder has its name.
+    std::filesystem::create_directory(dir.path() / "userdat.dat.new");
+    const std::string log = logged([&] { prefs->putString("webname", "second"); });
     EXPECT_NE(log.find("Failed to save configuration."), std::string::npos);
-    EXPECT_EQ(prefs->getString("webname", "").size(), 70000U);
+    EXPECT_EQ(prefs->getString("webname", ""), "second");
     EXPECT_EQ(readFile(dir.path() / "userdat.dat"), before);
+
+    // The next put tries again.
+    std::filesystem::remove(dir.path() / "userdat.dat.new");
+    logged([&] { prefs->putInt("ball", 4); });
+    Prefs reread(dir.path());
+    EXPECT_EQ(reread.getString("webname", ""), "second");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "userdat.dat.new"));
 }
 

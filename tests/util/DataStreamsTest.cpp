@@ -33,6 +33,7 @@ TEST(DataStreams, ModifiedUtf8EncodesEachUnitOnItsOwn) {
         DataWriter writer;
         writer.writeUTF(c.text);
         EXPECT_EQ(writer.bytes(), c.encoded);
+        EXPECT_EQ(DataWriter::utfLength(c.text) + 2, c.encoded.size());
         std::istringstream in(c.encoded);
         DataReader reader(in);
         EXPECT_EQ(reader.readUTF(), c.text);
