@@ -22,6 +22,7 @@ struct LastImage {
 LastImage last;
 
 constexpr std::size_t kHeaderSize = 18;
+constexpr int kUncompressedTrueColour = 2;
 // Larger than any texture a driver takes.
 constexpr int kMaxSide = 16384;
 
@@ -80,13 +81,21 @@ std::vector<std::uint8_t> TGALoader::loadImage(std::istream& in, bool flipped,
     reader.need(kHeaderSize);
 
     const std::uint8_t idLength = reader.u8();
-    reader.skip(11);  // colour-map type, image type, colour map, origin: all unused
+    const int colourMapType = reader.u8();
+    const int imageType = reader.u8();
+    reader.skip(9);  // colour-map specification and origin: unused
     const int width = reader.i16();
     const int height = reader.i16();
     const int depth = reader.u8();
     reader.skip(1);  // the descriptor: rows are always taken bottom first
 
     last = {get2Fold(width), get2Fold(height), width, height, depth};
+    // Run-length-encoded and colour-mapped pixels would read as garbage.
+    if (imageType != kUncompressedTrueColour || colourMapType != 0) {
+        throw util::IoError(
+            "Unable to read " + std::string(name) + ": image type " + std::to_string(imageType) +
+            (colourMapType != 0 ? " with a colour map" : "") + " is not uncompressed true-colour");
+    }
     if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
         throw util::IoError("Unable to read " + std::string(name) + ": bad image size " +
                             std::to_string(width) + " by " + std::to_string(height));

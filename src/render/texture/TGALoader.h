@@ -19,8 +19,9 @@ public:
     // first; unflipped keeps the file's bottom-first order (what cursors want) and
     // stores 32-bit pixels as native A8R8G8B8 values. A 32-bit pixel with alpha 0
     // comes out all zero. Other depths give an all-zero RGB block.
-    // Throws IoError naming `name` when the data is cut short or the header's sizes
-    // are negative, above 16384 or larger than the data holds.
+    // Throws IoError naming `name` when the image is not uncompressed true-colour
+    // (image type 2, no colour map), the data is cut short or the header's sizes are
+    // negative, above 16384 or larger than the data holds.
     static std::vector<std::uint8_t> loadImage(std::istream& in, bool flipped = true,
                                                std::string_view name = "TGA image");
 

@@ -140,6 +140,37 @@ TEST(TGALoader, OtherDepthsGiveAnEmptyRgbBlock) {
     }
 }
 
+// A run-length-encoded or colour-mapped file would decode into garbage pixels.
+TEST(TGALoader, EveryImageTypeButUncompressedTrueColourIsRefused) {
+    const std::string good = makeTga(2, 2, 32, Rgba{1, 2, 3, 255});
+    const struct {
+        int colourMapType;
+        int imageType;
+        const char* message;
+    } cases[] = {
+        {0, 0, "image type 0 is not uncompressed true-colour"},  // no image data
+        {1, 1, "image type 1 with a colour map is not uncompressed true-colour"},
+        {0, 3, "image type 3 is not uncompressed true-colour"},  // grey
+        {1, 9, "image type 9 with a colour map is not uncompressed true-colour"},
+        {0, 10, "image type 10 is not uncompressed true-colour"},  // run-length true-colour
+        {0, 11, "image type 11 is not uncompressed true-colour"},
+        {1, 2, "image type 2 with a colour map is not uncompressed true-colour"},
+    };
+    for (const auto& c : cases) {
+        std::string file = good;
+        file[1] = static_cast<char>(c.colourMapType);
+        file[2] = static_cast<char>(c.imageType);
+        try {
+            load(file);
+            ADD_FAILURE() << "read image type " << c.imageType;
+        } catch (const util::IoError& failure) {
+            EXPECT_STREQ(failure.what(),
+                         (std::string("Unable to read res/test.tga: ") + c.message).c_str());
+        }
+    }
+    EXPECT_EQ(load(good).size(), 2U * 2 * 4);
+}
+
 TEST(TGALoader, CutShortOrLyingDataIsAnIoErrorNamingTheResource) {
     const std::string whole = makeTga(4, 4, 32, Rgba{1, 2, 3, 4});
     std::string sixteenBit = makeTga(4, 4, 24, Rgba{});
