@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -159,6 +160,11 @@ OggData OggDecoder::decode(std::istream& input) {
         if (vorbis_synthesis_headerin(&logical.info, &logical.comment, &packet) < 0) {
             fail("This Ogg bitstream does not contain Vorbis audio data.");
         }
+        // The header holds the rate in 32 unsigned bits; OpenAL takes an int.
+        if (logical.info.rate > std::numeric_limits<int>::max()) {
+            throw OggDecodeError("Sample rate out of range: " + std::to_string(logical.info.rate) +
+                                 "Hz");
+        }
 
         // The comment and setup headers. A header that libvorbis refuses would
         // leave the info half set up for the synthesis, so it ends the decoding.
@@ -234,6 +240,10 @@ OggData OggDecoder::decode(std::istream& input) {
                         const int frames = std::min(samples, convsize_);
                         const std::size_t bytes = 2 * static_cast<std::size_t>(channels) *
                                                   static_cast<std::size_t>(frames);
+                        if (bytes > kMaxDataBytes - result.data.size()) {
+                            throw OggDecodeError("Decoded sound longer than " +
+                                                 std::to_string(kMaxDataBytes) + " bytes");
+                        }
                         convert(pcm, channels, frames, convbuffer_);
                         result.data.insert(result.data.end(), convbuffer_.begin(),
                                            convbuffer_.begin() + static_cast<long>(bytes));

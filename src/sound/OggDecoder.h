@@ -25,11 +25,17 @@ public:
     static constexpr std::size_t kReadSize = 4096;
     // Samples (over all channels) converted in one batch.
     static constexpr int kBatchSamples = 4096;
+    // The most decoded bytes an effect may give: 47 seconds of 44100 Hz stereo, many
+    // times the longest effect. A stream of a few kilobytes can decode to gigabytes
+    // of silence; decoding stops here with a failure.
+    static constexpr std::size_t kMaxDataBytes = 8 * 1024 * 1024;
 
     OggDecoder();
 
     // Decodes the stream; a malformed or unreadable one is logged and ends the
-    // process. Input without any Ogg page gives empty data, 0 channels, rate 0.
+    // process, as is one whose rate is above the int range or whose sound would
+    // exceed kMaxDataBytes. Input without any Ogg page gives empty data, 0 channels,
+    // rate 0.
     OggData getData(std::istream& input);
 
     // As getData, but a malformed or unreadable stream throws OggDecodeError with

@@ -219,6 +219,51 @@ TEST(OggDecoder, MalformedStreamsFailWithTheirMessages) {
     }
 }
 
+// The identification header carries the rate as 32 unsigned bits; above the int
+// range it would reach OpenAL negative.
+TEST(OggDecoder, RatesAboveTheIntRangeAreRefused) {
+    std::string effect =
+        encodeOgg(1, 22050, 2000, [](int, long f) { return sine(400.0, 22050, f, 0.3f); });
+    const PageSpan first = test::splitPages(effect).at(0);
+    // The page header and its one-segment table, then type, "vorbis", version, channels.
+    const std::size_t rateAt = first.offset + 28 + 1 + 6 + 4 + 1;
+    ASSERT_EQ(effect.compare(first.offset + 29, 6, "vorbis"), 0);
+    const auto withRate = [&](std::uint32_t rate) {
+        std::string patched = effect;
+        for (std::size_t i = 0; i < 4; ++i) {
+            patched[rateAt + i] = static_cast<char>((rate >> (8 * i)) & 0xff);
+        }
+        test::resealPage(patched, first);
+        return patched;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(failureOf(withRate(0x80000000U)), "Sample rate out of range: 2147483648Hz");
+    EXPECT_EQ(failureOf(withRate(0xFFFFFFFFU)), "Sample rate out of range: 4294967295Hz");
+    EXPECT_EQ(decodeBytes(withRate(0x7FFFFFFFU)).rate, 2147483647);
+    testing::internal::GetCapturedStderr();
+}
+
+// Two minutes of silence: 16 KB in, 23 MB out.
+TEST(OggDecoder, DecodingStopsAtTheSizeLimitBeforeTheStreamIsUsedUp) {
+    const std::string silence = encodeOgg(2, 48000, 120L * 48000, [](int, long) { return 0.0f; });
+    ASSERT_LT(silence.size(), 32U * 1024);
+    std::istringstream in(silence);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(failureOf(in), "Decoded sound longer than 8388608 bytes");
+    testing::internal::GetCapturedStderr();
+    const std::streamoff stoppedAt = in.tellg();
+    EXPECT_GT(stoppedAt, 0);
+    EXPECT_LT(stoppedAt, static_cast<std::streamoff>(silence.size())) << "stopped part way";
+
+    // Just under the limit still decodes whole.
+    const long frames = static_cast<long>(OggDecoder::kMaxDataBytes / 4) - 48000;
+    testing::internal::CaptureStderr();
+    const OggData longest =
+        decodeBytes(encodeOgg(2, 48000, frames, [](int, long) { return 0.0f; }));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(longest.data.size(), static_cast<std::size_t>(frames) * 4);
+}
+
 TEST(OggDecoder, ReadFailuresNameWhereTheyHappenedAndCarryTheCause) {
     const std::string effect = stereoEffect();
     ASSERT_GT(effect.size(), 3 * OggDecoder::kReadSize);
