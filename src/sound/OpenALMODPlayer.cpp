@@ -89,6 +89,8 @@ void OpenALMODPlayer::init() {
 }
 
 std::shared_ptr<const Module> OpenALMODPlayer::loadModule(std::istream& in) {
+    // libxmp picks its own loader from the data; the format told apart here only
+    // names the module in errors.
     std::vector<std::byte> bytes(kXmHeader);
     readFully(in, bytes, 0);
     ModuleFormat format = ModuleFormat::FastTracker2;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -85,8 +86,17 @@ void XmpReplayer::check(const Module& module) {
         xmp_free_context(context);
         throw;
     }
+    // A module with no channels plays nothing; with an order naming a missing
+    // pattern libxmp renders it as frames without a sample, for ever.
+    xmp_module_info info{};
+    xmp_get_module_info(context, &info);
+    const bool silent = info.mod == nullptr || info.mod->chn < 1;
     xmp_release_module(context);
     xmp_free_context(context);
+    if (silent) {
+        throw util::IoError("Unable to read " + std::string(formatName(module.format())) +
+                            " module: it has no channels");
+    }
 }
 
 void XmpReplayer::setModule(std::shared_ptr<const Module> module) {
@@ -112,6 +122,9 @@ void XmpReplayer::restart() {
         xmp_end_player(context);
         playing_ = false;
     }
+    frame_ = nullptr;
+    frameSize_ = 0;
+    frameUsed_ = 0;
     if (xmp_start_player(context, kSampleRate, 0) != 0) {
         throw util::IoError("Unable to start the module replayer");
     }
@@ -145,12 +158,35 @@ void XmpReplayer::getAudio(std::span<std::int16_t> out, int frames) {
     if (samples > out.size()) {
         throw std::length_error("Module audio does not fit its buffer");
     }
-    const auto bytes = static_cast<int>(samples * sizeof(std::int16_t));
-    // Loop count 0: libxmp never stops on its own; the player restarts the song.
-    if (!playing_ ||
-        xmp_play_buffer(static_cast<xmp_context>(context_), out.data(), bytes, 0) != 0) {
-        std::fill_n(out.begin(), samples, std::int16_t{0});
+    auto* const context = static_cast<xmp_context>(context_);
+    auto* const into = reinterpret_cast<char*>(out.data());
+    const std::size_t wanted = samples * sizeof(std::int16_t);
+    std::size_t filled = 0;
+    int emptyFrames = 0;
+    // xmp_play_buffer's loop, with a bound on frames that bring nothing. libxmp
+    // never stops on its own (no loop count); the player restarts the song.
+    while (playing_ && filled < wanted) {
+        if (frameUsed_ == frameSize_) {
+            if (xmp_play_frame(context) != 0) {
+                break;
+            }
+            xmp_frame_info info{};
+            xmp_get_frame_info(context, &info);
+            frame_ = static_cast<const char*>(info.buffer);
+            frameSize_ =
+                frame_ != nullptr ? static_cast<std::size_t>(std::max(info.buffer_size, 0)) : 0;
+            frameUsed_ = 0;
+            if (frameSize_ == 0 && ++emptyFrames >= kMostEmptyFrames) {
+                break;
+            }
+            continue;
+        }
+        const std::size_t count = std::min(wanted - filled, frameSize_ - frameUsed_);
+        std::memcpy(into + filled, frame_ + frameUsed_, count);
+        filled += count;
+        frameUsed_ += count;
     }
+    std::memset(into + filled, 0, wanted - filled);
 }
 
 }  // namespace lumenfell::sound

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -64,6 +67,51 @@ TEST(ModuleLoading, TruncatedOrUnknownModulesFailWithAnIoError) {
         EXPECT_THAT(failureOf(c.input), testing::StartsWith(c.message)) << c.name;
         EXPECT_NE(failureOf(c.input), "") << c.name;
     }
+}
+
+// Found by fuzzing: no channels, and an order list whose first entry names a pattern
+// the module does not have. libxmp's own buffer fill never returned on it.
+std::string zeroChannelModule() {
+    std::string xm = test::makeFastTrackerModule();
+    constexpr std::size_t kHeader = 60;
+    xm[kHeader + 4] = 2;  // song length
+    xm[kHeader + 8] = 0;  // channels
+    xm[kHeader + 9] = 0;
+    xm[kHeader + 20] = 5;  // order 0: no such pattern
+    xm[kHeader + 21] = 0;
+    return xm;
+}
+
+TEST(ModuleLoading, AModuleWithoutChannelsIsRefused) {
+    EXPECT_EQ(failureOf(zeroChannelModule()),
+              "Unable to read FastTracker 2 module: it has no channels");
+    std::string s3m = test::makeScreamTrackerModule();
+    for (std::size_t c = 64; c < 96; ++c) {
+        s3m[c] = '\xff';  // every channel switched off
+    }
+    EXPECT_EQ(failureOf(s3m), "Unable to read ScreamTracker 3 module: it has no channels");
+}
+
+// A module that gets past the checks and then renders only empty frames must not
+// hang the frame loop: the refill gives silence instead.
+TEST(XmpReplayerDeathTest, ARefillOfEmptyFramesEndsInSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string xm = zeroChannelModule();
+    const auto* const begin = reinterpret_cast<const std::byte*>(xm.data());
+    const auto module = std::make_shared<const Module>(
+        ModuleFormat::FastTracker2, std::vector<std::byte>(begin, begin + xm.size()));
+    EXPECT_EXIT(
+        {
+            ::alarm(20);  // a hang ends the child with a signal
+            XmpReplayer replayer;
+            replayer.setModule(module);
+            std::vector<std::int16_t> audio(2 * 4096, 1);
+            replayer.getAudio(audio, 4096);
+            const bool silent =
+                std::all_of(audio.begin(), audio.end(), [](std::int16_t s) { return s == 0; });
+            std::_Exit(silent ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 int peak(const std::vector<std::int16_t>& samples) {
