@@ -12,6 +12,8 @@ namespace lumenfell::marbolix {
 namespace {
 
 constexpr int kDefaultBall = 3;
+// Ball numbers run from 0 to 6.
+constexpr int kBallTypes = 7;
 
 std::unique_ptr<Prefs>& store() {
     static std::unique_ptr<Prefs> prefs;
@@ -52,7 +54,8 @@ void Configuration::setGlobalValue(const std::string& name, float value) {
 
 int Configuration::getBallInUse() {
     const int ball = prefs().getInt("ball", kDefaultBall);
-    if (isBallAvailable(ball)) {
+    // A number no ball has reads as a locked ball does, whatever else is stored.
+    if (ball >= 0 && ball < kBallTypes && isBallAvailable(ball)) {
         return ball;
     }
     prefs().putInt("ball", kDefaultBall);

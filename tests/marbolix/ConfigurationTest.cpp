@@ -8,6 +8,12 @@
 namespace lumenfell::marbolix {
 namespace {
 
+std::unique_ptr<Map> testLevel(int x, int y, std::int32_t version) {
+    auto level = std::make_unique<Map>(x, y);
+    level->setVersion(version);
+    return level;
+}
+
 class ConfigurationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,9 +56,20 @@ TEST_F(ConfigurationTest, TheStandardBallIsAlwaysAvailable) {
     EXPECT_EQ(reopen().getInt("ball", -1), 3);
 }
 
+TEST_F(ConfigurationTest, ABallNumberNoBallHasReadsAsTheStandardBall) {
+    // Numbers past the seven types, or below them, with their "ball<n>" flag set, as a
+    // hand-edited or damaged settings file may hold them.
+    for (const int number : {7, 12, -1}) {
+        Configuration::prefs().putInt("ball" + std::to_string(number), 1);
+        Configuration::prefs().putInt("ball", number);
+        EXPECT_EQ(Configuration::getBallInUse(), 3) << number;
+        EXPECT_EQ(reopen().getInt("ball", -1), 3) << number;
+    }
+}
+
 TEST_F(ConfigurationTest, BestTimesBelongToTheLevelsVersion) {
     const std::string path = "maps/level-2-3.svg";
-    MapStore::putMap(path, std::make_unique<Map>(path, 2, 3, 2));
+    MapStore::putMap(path, testLevel(2, 3, 2));
 
     // Never timed: 0, and the read itself records the current version.
     EXPECT_EQ(Configuration::getBestTime(path), 0);
@@ -65,7 +82,7 @@ TEST_F(ConfigurationTest, BestTimesBelongToTheLevelsVersion) {
     EXPECT_EQ(Configuration::getBestTime(path), 41250);
 
     // The level file changed: the old time is dropped and the new version kept.
-    MapStore::putMap(path, std::make_unique<Map>(path, 2, 3, 3));
+    MapStore::putMap(path, testLevel(2, 3, 3));
     EXPECT_EQ(Configuration::getBestTime(path), 0);
     Prefs& stored = reopen();
     EXPECT_EQ(stored.getInt(path + "/version", -1), 3);

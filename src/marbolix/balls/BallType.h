@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "marbolix/effect/ParticleEffect.h"
+
 namespace lumenfell::render {
 class ObjModel;
 class Texture;
@@ -13,10 +15,17 @@ class Sound;
 
 namespace lumenfell::marbolix {
 
-// What a kind of ball looks like and how it rolls.
-class BallType {
+// What a kind of ball looks like and how it rolls; a type may also make particles
+// of its own around the ball.
+class BallType : public ParticleEffect {
 public:
-    virtual ~BallType() = default;
+    ~BallType() override = default;
+
+    void update(ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
+                int /*delta*/) override {}
+    void updateParticle(int /*index*/, int /*delta*/, render::ParticleEngine& /*engine*/,
+                        int /*life*/) override {}
+    bool finished() const override { return false; }
 
     // GL set-up around the drawing of the ball's model.
     virtual void preBall() = 0;

@@ -1,5 +1,17 @@
 #include "marbolix/play/Ball.h"
 
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "marbolix/Configuration.h"
+#include "marbolix/effect/GlobalEmitter.h"
+#include "marbolix/floors/Floor.h"
+#include "marbolix/items/ExitItem.h"
+#include "marbolix/items/Teleport.h"
+#include "marbolix/level/Map.h"
+#include "util/Log.h"
+
 #include "marbolix/balls/BigBall.h"
 #include "marbolix/balls/EyeBall.h"
 #include "marbolix/balls/StandardBall.h"
@@ -8,6 +20,316 @@
 #include "sound/SoundStore.h"
 
 namespace lumenfell::marbolix {
+
+namespace {
+
+std::mt19937& generator() {
+    static std::mt19937 random(0x5EED);
+    return random;
+}
+
+}  // namespace
+
+void Ball::initTypes() {
+    // Icons come from the texture store once the game has one; a level stepped with
+    // no window has no textures and needs none.
+    const auto icon = [](const char* ref) -> render::Texture* {
+        return model == nullptr ? nullptr : render::TextureLoader::get().getTextureLinear(ref);
+    };
+    renderers[0] = std::make_unique<StandardBall>(mace, maceTexture, "Naval Mine", hitSound, 0.3F,
+                                                  0.95F, 0.993F);
+    rendererIcons[0] = icon("res/balls/mineIcon.tga");
+    renderers[1] = std::make_unique<EyeBall>(facemodel, eye, "Gooey Eye Ball", hitSound);
+    rendererIcons[1] = icon("res/balls/eyeball.tga");
+    renderers[2] = std::make_unique<BigBall>(model, beach, "Super Happy Fun Ball", hitSound);
+    rendererIcons[2] = icon("res/balls/beach.tga");
+    renderers[3] = std::make_unique<StandardBall>(model, texture, "Standad Ball", hitSound, 0.4F,
+                                                  0.95F, 0.995F);
+    rendererIcons[3] = icon("res/balls/default.tga");
+    renderers[4] = std::make_unique<StandardBall>(footie, footieTexture, "Footie Ball", hitSound,
+                                                  0.7F, 0.9F, 0.995F);
+    rendererIcons[4] = icon("res/balls/footie.tga");
+    renderers[5] = std::make_unique<StandardBall>(facemodel, eightBall, "Magic Eight Ball",
+                                                  hitSound, 0.3F, 0.9F, 0.995F);
+    rendererIcons[5] = icon("res/balls/eightball.tga");
+    renderers[6] = std::make_unique<StandardBall>(pudding, puddingTexture, "Xmas Pudding", hitSound,
+                                                  0.4F, 1.0F, 0.995F);
+    rendererIcons[6] = icon("res/balls/puddingIcon.tga");
+}
+
+BallType& Ball::typeInUse() {
+    if (renderers[kDefaultType] == nullptr) {
+        initTypes();
+    }
+    int number = Configuration::getBallInUse();
+    // A stored number outside the table plays the default ball, as a locked one does.
+    if (number < 0 || number >= kTypeCount ||
+        renderers[static_cast<std::size_t>(number)] == nullptr) {
+        number = kDefaultType;
+    }
+    return *renderers[static_cast<std::size_t>(number)];
+}
+
+double Ball::random() {
+    // 53 random bits, as a double in [0, 1) is made everywhere.
+    std::mt19937& g = generator();
+    const std::uint64_t high = g() >> 5;
+    const std::uint64_t low = g() >> 6;
+    return static_cast<double>((high << 26) + low) * (1.0 / 9007199254740992.0);
+}
+
+void Ball::seedRandom(std::uint32_t seed) {
+    generator().seed(seed);
+}
+
+Ball::Ball(Map& level, float x, float y)
+    : map(&level),
+      renderer(&typeInUse()),
+      bounds(x, y, 0.4F * renderer->getScale()),
+      center(x, y, 0.1F * renderer->getScale()),
+      edged(x, y, 0.01F * renderer->getScale()),
+      body(bounds, renderer->getBounce(), renderer->getFriction()),
+      oldx(x),
+      oldy(y) {}
+
+std::unique_ptr<MapElement> Ball::copy(Map& level) const {
+    try {
+        return std::make_unique<Ball>(level, bounds.getX(), bounds.getY());
+    } catch (const std::exception& failure) {
+        util::Log::log(failure);
+        return nullptr;
+    }
+}
+
+void Ball::sizeCircles() {
+    const float s = renderer->getScale();
+    bounds.setRadius(0.4F * size * s);
+    center.setRadius(0.2F * size * s);
+    edged.setRadius(0.01F * size * s);
+}
+
+void Ball::teleport(Teleport& t) {
+    if (teleportIn || teleportOut) {
+        return;
+    }
+    teleportPad = &t;
+    teleportOut = true;
+}
+
+void Ball::performTeleport() {
+    teleportPad = &map->getOtherTeleport(*teleportPad);
+    teleportOut = false;
+    teleportIn = true;
+}
+
+void Ball::shrink(int ms) {
+    size = 0.6F;
+    shrinkTimer = ms;
+    shrinkEffect = 500;
+}
+
+void Ball::pop() {
+    if (popping) {
+        return;
+    }
+    playEffect(popSound, 1.0F, 1.0F);
+    popping = true;
+    popTimer = 1000;
+}
+
+void Ball::explode() {
+    if (emitter == nullptr || exploding) {
+        return;
+    }
+    exploding = true;
+    ex = bounds.getX();
+    ey = bounds.getY();
+}
+
+void Ball::complete(ExitItem& exitItem) {
+    map->removeBody(body);
+    complete_ = true;
+    playEffect(leaveSound, 1.0F, 1.0F);
+    exit = &exitItem;
+}
+
+bool Ball::hit(Ball* ball, float depth) {
+    if (popping || exploding || dead) {
+        return false;
+    }
+    if (ball == this && std::fabs(depth) > 0.02F) {
+        playEffect(renderer->getHitSound(), 1.0F, depth * 20.0F);
+    }
+    return false;
+}
+
+void Ball::roll(float mx, float my) {
+    const float ax = 120.0F * mx;
+    const float ay = 120.0F * my;
+    const float len = std::sqrt(ax * ax + ay * ay);
+    if (len == 0.0F) {
+        return;
+    }
+    axis = glm::vec3(ay / len, -ax / len, 0.0F);
+    axisAngle = 1.3F * (len * std::numbers::pi_v<float> / 180.0F);
+    change = glm::angleAxis(axisAngle, axis);
+    rot = rot * change;
+}
+
+void Ball::update(GlobalEmitter& hub, int delta, float /*rx*/, float /*ry*/) {
+    if (emitter == nullptr) {
+        emitter = &hub;
+        hub.addEffect(*this);
+    }
+    const auto countDown = [delta](int& timer) {
+        if (timer > -1000) {
+            timer -= delta;
+        }
+    };
+    countDown(powerPill);
+    countDown(shrinkEffect);
+    countDown(speedUpTimer);
+
+    if (shrinkTimer > 0) {
+        shrinkTimer -= delta;
+        if (shrinkTimer < 1) {
+            shrinkTimer = 0;
+            bounds.setRadius(0.4F * renderer->getScale());
+            if (map->clear(this, bounds)) {
+                size = 1.0F;
+                shrinkEffect = 500;
+                playEffect(growSound, 1.0F, 1.0F);
+            } else {
+                shrinkTimer = 1;
+            }
+        }
+    }
+    sizeCircles();
+
+    if (popping) {
+        popTimer -= delta;
+        if (popTimer < 0) {
+            dead = true;
+            z = 100.0F;
+        }
+        body.setVelocity(0.0F, 0.0F);
+    }
+
+    if (exploding) {
+        explosionTimeout -= delta;
+        if (explosionTimeout < -699) {
+            dead = true;
+            z = 100.0F;
+        }
+        body.setVelocity(0.0F, 0.0F);
+        const auto r1 = static_cast<float>(random());
+        const auto r2 = static_cast<float>(random());
+        bounds.setX(ex + 0.1F * r1 - 0.05F);
+        bounds.setY(ey + 0.1F * r2 - 0.05F);
+        return;
+    }
+
+    if (teleportOut) {
+        body.setVelocity(0.0F, 0.0F);
+        bounds.setX(teleportPad->getX());
+        bounds.setY(teleportPad->getY());
+        teleportScale -= 0.002F * static_cast<float>(delta);
+        if (teleportScale < 0.0F) {
+            teleportFlashIn = 0.0F;
+            teleportStartX = teleportPad->getX();
+            teleportStartY = teleportPad->getY();
+            teleportScale = 0.0F;
+            performTeleport();
+        }
+        return;
+    }
+
+    if (teleportIn) {
+        body.setVelocity(0.0F, 0.0F);
+        bounds.setX(10000.0F);
+        bounds.setY(10000.0F);
+        teleportFlashIn += 0.004F * static_cast<float>(delta);
+        if (teleportFlashIn >= 1.0F) {
+            bounds.setX(teleportPad->getX());
+            bounds.setY(teleportPad->getY());
+            teleportFlashIn = 1.0F;
+            teleportScale += 0.002F * static_cast<float>(delta);
+            if (teleportScale > 1.0F) {
+                teleportScale = 1.0F;
+                teleportIn = false;
+            }
+        }
+        return;
+    }
+
+    if (teleportPad != nullptr) {
+        const float dx = teleportPad->getX() - bounds.getX();
+        const float dy = teleportPad->getY() - bounds.getY();
+        if (std::sqrt(dx * dx + dy * dy) > 0.8F) {
+            teleportPad = nullptr;
+        }
+    }
+
+    const auto d = static_cast<float>(delta);
+    if (dead) {
+        z += 0.001F * d * vz;
+        vz += 0.098F * d;
+    } else if (complete_) {
+        z += 0.001F * d * vz;
+        vz -= 0.2F * d;
+        body.setVelocity(0.0F, 0.0F);
+        const float x = bounds.getX();
+        const float y = bounds.getY();
+        bounds.setX(x + d * (exit->getX() - x) * 0.05F);
+        bounds.setY(y + d * (exit->getY() - y) * 0.05F);
+    }
+
+    if (!complete_) {
+        const float x = bounds.getX();
+        const float y = bounds.getY();
+        lastMoveX = x - oldx;
+        lastMoveY = y - oldy;
+        float mx = lastMoveX;
+        float my = lastMoveY;
+        if (const Floor* floor = map->getHighestFloor(this, center)) {
+            mx -= floor->getLastMoveX();
+            my -= floor->getLastMoveY();
+        }
+        oldx = x;
+        oldy = y;
+        roll(mx, my);
+        center.setX(x);
+        center.setY(y);
+        edged.setX(x);
+        edged.setY(y);
+        if (!dead) {
+            if (!map->onFloor(this, center) && z == 0.0F) {
+                dead = true;
+                playEffect(fallSound, 1.0F, 1.0F);
+            }
+        } else if (map->onFloor(this, center)) {
+            body.setVelocity(0.0F, 0.0F);
+        }
+    }
+
+    if (!dead && !map->onFloor(this, edged)) {
+        const float f = renderer->getSpeedFriction();
+        body.scaleVelocity(f);
+        body.scaleVelocity(f);
+        body.scaleVelocity(f);
+        body.scaleVelocity(f);
+    }
+
+    body.scaleVelocity(speedUpTimer < 1 ? renderer->getSpeedFriction() : FRICTION2);
+}
+
+void Ball::renderImpl(int /*delta*/, bool /*reflected*/) {}
+
+void Ball::update(ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
+                  int /*delta*/) {}
+
+void Ball::updateParticle(int /*index*/, int /*delta*/, render::ParticleEngine& /*engine*/,
+                          int /*life*/) {}
 
 void Ball::init() {
     model = render::ObjLoader::loadObj("res/ball.obj");
@@ -32,25 +354,7 @@ void Ball::init() {
     eightBall = textures.getTextureLinear("res/ball8.tga");
     puddingTexture = textures.getTextureLinear("res/balls/pudding.tga");
 
-    renderers[0] = std::make_unique<StandardBall>(mace, maceTexture, "Naval Mine", hitSound, 0.3F,
-                                                  0.95F, 0.993F);
-    rendererIcons[0] = textures.getTextureLinear("res/balls/mineIcon.tga");
-    renderers[1] = std::make_unique<EyeBall>(facemodel, eye, "Gooey Eye Ball", hitSound);
-    rendererIcons[1] = textures.getTextureLinear("res/balls/eyeball.tga");
-    renderers[2] = std::make_unique<BigBall>(model, beach, "Super Happy Fun Ball", hitSound);
-    rendererIcons[2] = textures.getTextureLinear("res/balls/beach.tga");
-    renderers[3] = std::make_unique<StandardBall>(model, texture, "Standad Ball", hitSound, 0.4F,
-                                                  0.95F, 0.995F);
-    rendererIcons[3] = textures.getTextureLinear("res/balls/default.tga");
-    renderers[4] = std::make_unique<StandardBall>(footie, footieTexture, "Footie Ball", hitSound,
-                                                  0.7F, 0.9F, 0.995F);
-    rendererIcons[4] = textures.getTextureLinear("res/balls/footie.tga");
-    renderers[5] = std::make_unique<StandardBall>(facemodel, eightBall, "Magic Eight Ball",
-                                                  hitSound, 0.3F, 0.9F, 0.995F);
-    rendererIcons[5] = textures.getTextureLinear("res/balls/eightball.tga");
-    renderers[6] = std::make_unique<StandardBall>(pudding, puddingTexture, "Xmas Pudding", hitSound,
-                                                  0.4F, 1.0F, 0.995F);
-    rendererIcons[6] = textures.getTextureLinear("res/balls/puddingIcon.tga");
+    initTypes();
 }
 
 }  // namespace lumenfell::marbolix

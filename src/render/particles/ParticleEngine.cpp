@@ -41,9 +41,6 @@ ParticleEngine::ParticleEngine(int count, Texture* texture, Emitter& emitter, bo
     if (count < 0) {
         throw std::runtime_error("A particle pool cannot hold " + std::to_string(count));
     }
-    if (texture == nullptr) {
-        throw std::runtime_error("A particle engine needs a texture");
-    }
     const auto size = static_cast<std::size_t>(count);
     particles_.resize(size);
     unused_.reserve(size);
@@ -113,7 +110,11 @@ void ParticleEngine::sortUsed() {
 }
 
 void ParticleEngine::render(int /*delta*/, bool lit) {
-    texture_->bind();
+    if (texture_ != nullptr) {
+        texture_->bind();
+    } else {
+        Texture::bindNone();
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, static_cast<GLenum>(bright_));
     sortUsed();

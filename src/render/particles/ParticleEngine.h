@@ -27,7 +27,8 @@ public:
 
     // `bright` blends additively. `zSort` +1 draws the least z first, -1 the greatest
     // z first, 0 in no depth order. Calls emitter.init(*this) once the pool exists.
-    // The texture and the emitter stay the caller's and must outlive the engine.
+    // The texture (null: untextured squares) and the emitter stay the caller's and
+    // must outlive the engine.
     ParticleEngine(int count, Texture* texture, Emitter& emitter, bool bright, bool vertexArray,
                    int zSort);
     ParticleEngine(const ParticleEngine&) = delete;
