@@ -36,7 +36,9 @@ protected:
     // Only the template: what is stored for the level stays as it was.
     static void putTemplate(int x, int y, std::int32_t version) {
         const std::string& key = MapStore::getMapName(x, y);
-        MapStore::putMap(key, std::make_unique<Map>(key, x, y, version));
+        auto level = std::make_unique<Map>(x, y);
+        level->setVersion(version);
+        MapStore::putMap(key, std::move(level));
     }
 
     // The settings as the next start reads them.
