@@ -97,9 +97,6 @@ bool LWJGLWindow::setDimensions(int width, int height, bool fullscreen) {
             fullscreen_ = fullscreen;
             return true;
         }
-        width_ = width;
-        height_ = height;
-        fullscreen_ = fullscreen;
         std::optional<platform::DisplayMode> mode = findDisplayMode(width, height);
         // A window needs no listed mode; the full screen does.
         if (!mode) {
@@ -109,8 +106,13 @@ bool LWJGLWindow::setDimensions(int width, int height, bool fullscreen) {
             mode = platform::DisplayMode::window(width, height);
         }
         listener_.destroy();
+        // Each part is recorded once the display has taken it, so that a refusal leaves
+        // the window reporting what the display has.
         platform::Display::setDisplayMode(*mode);
+        width_ = width;
+        height_ = height;
         platform::Display::setFullscreen(fullscreen);
+        fullscreen_ = fullscreen;
         initGL();
         listener_.reinit();
         return true;

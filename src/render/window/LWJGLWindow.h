@@ -33,7 +33,8 @@ public:
     // The last available mode of that size at the desktop's depth, or none.
     std::optional<platform::DisplayMode> findDisplayMode(int width, int height);
     // Changes the size or the full-screen flag of the running display; true when
-    // something changed. Failures are logged and shown, and answer false.
+    // something changed. Failures are logged and shown, and answer false; the window
+    // then keeps reporting the size and flag the display has.
     bool setDimensions(int width, int height, bool fullscreen);
     // Creates the display; false (after telling the user) when it cannot.
     bool updateDisplayMode();

@@ -293,9 +293,19 @@ TEST_F(LWJGLWindowGLTest, FullScreenAtASizeWithoutAModeIsRefusedAndToldToTheUser
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Unabled to find display mode"), std::string::npos) << log;
     EXPECT_EQ(alerts, std::vector<std::string>{"Error|Unabled to find display mode"});
-    EXPECT_EQ(listener.destroys, 0);    // nothing was torn down
-    EXPECT_EQ(window.getWidth(), 613);  // but the new size is recorded
+    EXPECT_EQ(listener.destroys, 0);  // nothing was torn down
+    // The window reports what the display still has.
+    EXPECT_EQ(window.getWidth(), 400);
+    EXPECT_EQ(window.getHeight(), 400);
     EXPECT_TRUE(Display::isCreated());
+    EXPECT_EQ(Display::getDisplayMode(), platform::DisplayMode::window(400, 400));
+    EXPECT_FALSE(Display::isFullscreen());
+    // So the same size in a window is no change, and full screen at it a change of the
+    // flag alone.
+    EXPECT_FALSE(window.setDimensions(400, 400, false));
+    EXPECT_TRUE(window.setDimensions(400, 400, true));
+    EXPECT_TRUE(Display::isFullscreen());
+    EXPECT_EQ(listener.destroys, 0);
 }
 
 TEST_F(LWJGLWindowGLTest, TitleIsSetOnlyWhenItChanges) {
