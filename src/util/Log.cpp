@@ -1,17 +1,15 @@
 #include "util/Log.h"
 
-#include "util/Errors.h"
-
-#include <cxxabi.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <typeinfo>
+
+#include "platform/Calendar.h"
+#include "platform/TypeNames.h"
+#include "util/Errors.h"
 
 namespace lumenfell::util {
 
@@ -42,16 +40,8 @@ void writeLine(const std::string& text) {
     }
 }
 
-std::string kindName(const std::exception& failure) {
-    const char* mangled = typeid(failure).name();
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-}
-
 void appendTrace(std::string& out, const std::exception& failure) {
-    out += kindName(failure);
+    out += platform::readableTypeName(typeid(failure));
     const std::string message = failure.what();
     if (!message.empty()) {
         out += ": ";
@@ -104,8 +94,7 @@ std::string Log::dateText(std::time_t when) {
                                                          "Thu", "Fri", "Sat"};
     static constexpr std::array<const char*, 12> kMonths = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm local{};
-    localtime_r(&when, &local);
+    const std::tm local = platform::localTime(when);
     std::array<char, 16> zone{};
     std::strftime(zone.data(), zone.size(), "%Z", &local);
     std::array<char, 64> text{};
