@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "marbolix/floors/Floor.h"
+#include "marbolix/geom/collide/BoundsCheck.h"
 #include "marbolix/items/CubitItem.h"
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/items/Fuggle.h"
@@ -170,6 +171,10 @@ bool Map::overlaps(MapElement& element, Shape& shape) {
         return false;
     }
     result_.missed();
+    // Most of the hundreds of elements a query walks lie far from the shape.
+    if (!BoundsCheck::mayTouch(*own, shape)) {
+        return false;
+    }
     own->collides(0.0F, 0.0F, shape, false, result_);
     return result_.collided();
 }
