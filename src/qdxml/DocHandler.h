@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+namespace lumenfell::qdxml {
+
+// The attributes of one start tag, name to value. The parser makes a fresh table for
+// every element and hands it over; a name given twice keeps its later value.
+using Attributes = std::unordered_map<std::string, std::string>;
+
+// What the parser reports as it reads a document, in document order. Names and texts
+// are UTF-8. Anything a callback throws ends the parse and reaches the caller as it is.
+class DocHandler {
+public:
+    virtual ~DocHandler() = default;
+
+    virtual void startElement(const std::string& name, Attributes attributes) = 0;
+    virtual void endElement(const std::string& name) = 0;
+    virtual void startDocument() = 0;
+    virtual void endDocument() = 0;
+    virtual void text(const std::string& text) = 0;
+};
+
+}  // namespace lumenfell::qdxml
