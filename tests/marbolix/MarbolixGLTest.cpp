@@ -262,27 +262,50 @@ TEST_F(MarbolixGame, ClosingTheWindowEndsTheGameNormally) {
     EXPECT_EQ(exits, std::vector<int>{util::kExitNormal});
 }
 
-TEST_F(MarbolixGame, TheSkyCoversAViewTwiceAsWideAsHigh) {
+// The sky turns on the menu: at every angle it must reach the corners of a wide view.
+// The view's corner points straight at the sky's edge when the turn matches the
+// corner's own angle (27 degrees for a view twice as wide as high), where the
+// square's sides are nearest.
+TEST_F(MarbolixGame, TheTurningSkyCoversWideViewsAtEveryAngle) {
     boot(true);
     ASSERT_TRUE(runUntilScreen(LevelSelectState::ID));
-    // The offscreen window keeps its surface, so the wide view is its lower half.
-    game->getWindow()->setWidth(600);
-    game->getWindow()->setHeight(300);
-    Marbolix::configureDisplay(600, 300);
-    // Whatever the sky leaves uncovered stays red.
-    glClearColor(1.0F, 0.0F, 0.0F, 1.0F);
-    glClear(GL_COLOR_BUFFER_BIT);
-    game->render(10);
-    test::saveWindowScreenshot(600, 300, "marbolix-wide-sky");
-    for (const int x : {0, 1, 300, 598, 599}) {
-        for (const int y : {0, 150, 299}) {
-            const std::uint32_t pixel = test::windowPixel(x, y);
-            const unsigned red = pixel >> 16U;
-            const unsigned blue = pixel & 0xFFU;
-            EXPECT_TRUE(blue > 150 && blue >= red)
-                << "sky at " << x << ", " << y << ": " << std::hex << pixel;
+    game->changeToState(MenuState::ID);
+    ASSERT_TRUE(runUntilScreen(MenuState::ID));
+    struct View {
+        int width, height;
+    };
+    for (const View view : {View{600, 338}, View{600, 300}, View{600, 150}}) {
+        SCOPED_TRACE(std::to_string(view.width) + " x " + std::to_string(view.height));
+        // The offscreen window keeps its surface, so the view is its lower part.
+        game->getWindow()->setWidth(view.width);
+        game->getWindow()->setHeight(view.height);
+        Marbolix::configureDisplay(view.width, view.height);
+        // Frames of half a second turn the sky 5 degrees each; the sky repeats every
+        // quarter turn.
+        for (int step = 0; step < 19; ++step) {
+            clock.advanceMillis(500);
+            game->getWindow()->runFrames(1);
+            // Whatever the sky leaves uncovered stays red.
+            glClearColor(1.0F, 0.0F, 0.0F, 1.0F);
+            glClear(GL_COLOR_BUFFER_BIT);
+            game->render(10);
+            if (view.height == 150 && step == 5) {
+                test::saveWindowScreenshot(view.width, view.height, "marbolix-turning-sky");
+            }
+            // The corners and side edges: the menu's captions stand in the middle.
+            for (const int x : {0, view.width - 1}) {
+                for (const int y : {0, view.height / 2, view.height - 1}) {
+                    const std::uint32_t pixel = test::windowPixel(x, y);
+                    const unsigned red = pixel >> 16U;
+                    const unsigned blue = pixel & 0xFFU;
+                    EXPECT_TRUE(blue > 150 && blue >= red)
+                        << "sky at " << x << ", " << y << " turned " << game->getRot()
+                        << " degrees: " << std::hex << pixel;
+                }
+            }
         }
     }
+    EXPECT_TRUE(exits.empty());
 }
 
 TEST_F(MarbolixGame, ALoadingFailureTellsThePlayerLogsTheResourceAndFails) {

@@ -3,8 +3,13 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "glui/GluiFixtures.h"
@@ -119,6 +124,24 @@ TEST_F(SharedUIGL, AreaRenderIsATranslucentRedBoxWithTexturingOff) {
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
 }
 
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    int grey = 0;  // the weakest channel: high only where the pixel is light grey or white
+
+    Rgb(int red, int green, int blue) : r(red), g(green), b(blue), grey(std::min({r, g, b})) {}
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+bool near(const Rgb& a, const Rgb& b, int within) {
+    return std::abs(a.r - b.r) <= within && std::abs(a.g - b.g) <= within &&
+           std::abs(a.b - b.b) <= within;
+}
+
 // A menu drawn the way the screens draw theirs: shadowed captions whose brightness
 // follows their areas' highlights.
 TEST_F(SharedUIGL, DrawsAMenuInTheSharedFonts) {
@@ -159,6 +182,55 @@ TEST_F(SharedUIGL, DrawsAMenuInTheSharedFonts) {
     render::Texture::bindNone();
     gl.saveScreenshot((test::artifactDir() / "shared-ui.png").string());
     platform::Input::reset();
+
+    const std::vector<std::uint8_t> pixels = gl.readPixels();
+    const auto at = [&](int x, int y) {  // y down from the top, as the screen counts
+        const auto i = static_cast<std::size_t>(((599 - y) * 600 + x) * 4);
+        return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    // The strongest value of `channel` over a band of rows, where text stands.
+    const auto brightest = [&](int top, int bottom, int Rgb::*channel) {
+        int most = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                most = std::max(most, at(x, y).*channel);
+            }
+        }
+        return most;
+    };
+    const auto any = [&](int top, int bottom, auto wanted) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (wanted(at(x, y))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const Rgb background{38, 51, 89};
+    // Text stands above its y, one font height up.
+    EXPECT_GE(brightest(98, 130, &Rgb::grey), 250) << "the title in white";
+    for (const int i : {0, 2, 3}) {
+        const int y = 240 + 70 * i;
+        const int grey = brightest(y - 32, y, &Rgb::grey);
+        EXPECT_NEAR(grey, 191, 6) << items[i] << " at three quarters";
+    }
+    // The highlighted caption is white under the area's translucent red box.
+    EXPECT_GE(brightest(278, 310, &Rgb::r), 250);
+    EXPECT_NEAR(brightest(278, 310, &Rgb::g), 178, 6);
+    EXPECT_TRUE(near(at(155, 275), Rgb{103, 36, 62}, 6)) << at(155, 275);
+    EXPECT_TRUE(near(at(145, 275), background, 3)) << "the box ends at the area's edge";
+    EXPECT_TRUE(any(544, 560, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b < 100; }))
+        << "the small font in yellow";
+    EXPECT_TRUE(any(488, 520, [](Rgb c) { return c.g > 200 && c.r < 100 && c.b < 100; }))
+        << "the fixed big font in green";
+    EXPECT_TRUE(any(574, 590, [](Rgb c) {
+        return std::max({c.r, c.g, c.b}) < 15;
+    })) << "the plain font in black";
+    for (const auto& [x, y] : {std::pair{590, 20}, {590, 590}, {20, 20}, {300, 160}}) {
+        EXPECT_TRUE(near(at(x, y), background, 3)) << x << ", " << y << ": " << at(x, y);
+    }
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ TEST(Color, DarkerIsANewColourAndTheTextForm) {
     EXPECT_EQ(c, Color(1.0F, 0.5F, 0.0F, 0.25F));
     EXPECT_EQ(Color(0.2F, 0.4F, 0.6F).a, 1.0F);
     EXPECT_EQ(c.toString(), "(1.0,0.5,0.0,0.25)");
-    EXPECT_EQ(&Color::white, &Color::white);
     EXPECT_EQ(Color::yellow, Color(1, 1, 0, 1));
+    // A darker shade of a shared constant is a colour of its own: the constant stays.
+    EXPECT_EQ(Color::white.darker(), Color(0.8F, 0.8F, 0.8F, 1.0F));
+    EXPECT_EQ(Color::white, Color(1, 1, 1, 1));
 }
 
 TEST(Tuple2, ArithmeticInPlaceAndProjection) {

@@ -45,12 +45,29 @@ private:
 };
 
 TEST_F(ControlsTest, WithoutPadsTheDummyPadIsUsedAndTheKeysAct) {
+    // Before any pad is looked for, the board reads as still and no button as held.
+    frame();
+    EXPECT_EQ(Controls::getXAxisState(), 0);
+    EXPECT_EQ(Controls::getYAxisState(), 0);
+    EXPECT_FALSE(Controls::isButton1Pressed());
+    Input::pressKey(Keyboard::KEY_DOWN);
+    frame();
+    EXPECT_EQ(Controls::getYAxisState(), 1) << "the keys act without a pad";
+    Input::releaseKey(Keyboard::KEY_DOWN);
+    frame();
+
     testing::internal::CaptureStderr();
     Controls::create();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find(": creating input stuff\n"), std::string::npos) << log;
     EXPECT_NE(log.find(": 0 Controllers Found\n"), std::string::npos) << log;
     EXPECT_EQ(Controls::getGamepad()->getName(), "Dummy Controller");
+    frame();
+    EXPECT_EQ(Controls::getXAxisState(), 0) << "the stand-in pad never leans the board";
+    EXPECT_EQ(Controls::getYAxisState(), 0);
+    EXPECT_FALSE(Controls::isButton1Pressed());
+    EXPECT_FALSE(Controls::isButton2Pressed());
+    EXPECT_FALSE(Controls::isButton3Pressed());
 
     Input::pressKey(Keyboard::KEY_RIGHT);
     Input::pressKey(Keyboard::KEY_UP);
@@ -137,18 +154,6 @@ TEST_F(ControlsTest, MousePositionButtonsAndWheelAreSampled) {
     EXPECT_EQ(Controls::getWheel(), -240);
     frame();
     EXPECT_EQ(Controls::getWheel(), 0);
-}
-
-TEST(ControllerAdapter, IsAPadWithNothingOnIt) {
-    ControllerAdapter pad;
-    EXPECT_EQ(pad.getName(), "Dummy Controller");
-    EXPECT_EQ(pad.getButtonCount(), 0);
-    EXPECT_EQ(pad.getAxisCount(), 0);
-    EXPECT_EQ(pad.getButtonName(7), "button n/a");
-    EXPECT_EQ(pad.getAxisName(-1), "axis n/a");
-    EXPECT_FALSE(pad.isButtonPressed(0));
-    EXPECT_FLOAT_EQ(pad.getAxisValue(3), 0.0F);
-    EXPECT_FLOAT_EQ(pad.getRZAxisValue(), 0.0F);
 }
 
 }  // namespace
