@@ -5,6 +5,7 @@
 
 #include "marbolix/EmptyState.h"
 #include "marbolix/MarbolixLoadingState.h"
+#include "marbolix/MenuTestSupport.h"
 #include "marbolix/SplashState.h"
 #include "render/window/LWJGLWindow.h"
 #include "state/StateBasedGame.h"
@@ -15,25 +16,11 @@
 namespace lumenfell::marbolix {
 namespace {
 
-// Writes down the screen changes it is asked for, and whether they fade through white.
-class RecordingGame : public state::StateBasedGame {
-public:
-    using StateBasedGame::changeToState;
-    void changeToState(int code, std::unique_ptr<state::Transition> out,
-                       std::unique_ptr<state::Transition> in) override {
-        changes.push_back(code);
-        whiteFades = whiteFades && dynamic_cast<state::FadeOutTransition*>(out.get()) != nullptr &&
-                     dynamic_cast<state::FadeInTransition*>(in.get()) != nullptr;
-    }
-    std::vector<int> changes;
-    bool whiteFades = true;
-};
-
 class BootScreens : public testing::Test {
 protected:
     test::IdleListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
-    RecordingGame game;
+    test::RecordingGame game;
 };
 
 TEST_F(BootScreens, TheEmptyScreenMovesOnOnceMoreThan20msHavePassed) {

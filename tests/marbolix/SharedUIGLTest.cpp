@@ -26,13 +26,6 @@ namespace {
 
 using render::Color;
 
-// Remembers how it was played.
-class RecordingSound : public sound::Sound {
-public:
-    void playAsSoundEffect(float pitch, float gain) override { plays.push_back({pitch, gain}); }
-    std::vector<std::pair<float, float>> plays;
-};
-
 class SharedUIGL : public ::testing::Test {
 protected:
     void SetUp() override { test::GLContext::get(); }
@@ -98,7 +91,7 @@ TEST_F(SharedUIGL, PlayOverPlaysTheHoverSoundAtSeventyPercent) {
         SharedUI::init();
     }
     sound::Sound* const shipped = SharedUI::over;
-    RecordingSound recording;
+    test::RecordingSound recording;
     SharedUI::over = &recording;
     SharedUI::playOver();
     SharedUI::over = shipped;
