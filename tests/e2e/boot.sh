@@ -115,12 +115,11 @@ done
 [ -n "$shown" ] || fail "the splash never showed the whole logo ($splash pictures)"
 keep "$shown" splash
 
-# --- the main menu: the sky and the menu's name ----------------------------------------
+# --- the main menu: its logo, four choices and version ---------------------------------
 wait_screen 2
 menu_shown() {
     shot menu
-    [ "$(count menu 0 0 600 600 "$SKY")" -gt 300000 ] &&
-        [ "$(count menu 240 280 120 24 "$DARK")" -gt 30 ]
+    main_menu_shown menu
 }
 wait_until "$E2E_TIMEOUT" menu_shown || { keep menu; fail "the main menu never showed"; }
 keep menu

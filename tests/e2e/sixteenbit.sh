@@ -17,13 +17,12 @@ grep -q '^Display Mode: 600 x 600 x 16 @' "$LOG" || fail "the display mode is no
 wait_screen 2
 menu_shown() {
     shot menu
-    [ "$(count menu 0 0 600 600 "$SKY")" -gt 300000 ] &&
-        [ "$(count menu 240 280 120 24 "$DARK")" -gt 30 ]
+    main_menu_shown menu
 }
 wait_until "$E2E_TIMEOUT" menu_shown || { keep menu; fail "the main menu never showed"; }
 keep menu
 
-# Quit lies below the menu's name; a left click on it ends the game.
+# A left click on Quit ends the game.
 xdotool mousemove --window "$WINDOW" 300 540
 sleep 0.3
 xdotool click 1

@@ -175,6 +175,28 @@ BLACK="0:19 0:19 0:19"
 # Blue sky and its white clouds; never black.
 SKY="0:255 0:255 151:255"
 
+# The menus' yellow captions, idle or lit, and the bright yellow of a lit caption alone (an
+# idle one shows at three quarters of its brightness). Neither is ever the sky.
+CAPTION="150:255 110:230 0:140"
+LIT="230:255 150:255 0:140"
+# The outline and shadow of a menu text: grey, never the sky.
+TEXT_DARK="0:150 0:150 0:150"
+
+# The main menu's captions in a 600 by 600 window: play game, settings, best times, quit.
+MENU_CAPTIONS=("200 200 216 83" "214 280 192 84" "163 430 285 70" "254 500 102 84")
+
+# main_menu_shown SHOT: the logo's outlined lettering, the four captions and the version's
+# text at the bottom right, in a 600 by 600 window.
+main_menu_shown() {
+    [ "$(count "$1" 60 60 480 90 "$DARK")" -gt 3000 ] || return 1
+    local rect
+    for rect in "${MENU_CAPTIONS[@]}"; do
+        # shellcheck disable=SC2086
+        [ "$(count "$1" $rect "$CAPTION")" -gt 300 ] || return 1
+    done
+    [ "$(count "$1" 556 570 42 28 "$TEXT_DARK")" -gt 30 ]
+}
+
 # Holds a key down long enough for a frame to see it (the game reads the keys' state once
 # a frame, so a press and release between two frames would go unseen).
 press() {
