@@ -27,6 +27,8 @@ struct State {
     SDL_GLContext context = nullptr;
     bool visible = false;
     bool active = false;
+    // A scripted loss of the focus, which holds until it is scripted back.
+    bool focusTakenAway = false;
     bool closeRequested = false;
     bool offscreen = false;
     bool syncStarted = false;
@@ -393,6 +395,10 @@ void windowCloseRequested() {
     state().closeRequested = true;
 }
 
+void windowFocusScripted(bool focused) {
+    state().focusTakenAway = !focused;
+}
+
 void windowRefreshFlags() {
     State& s = state();
     if (s.window == nullptr) {
@@ -400,7 +406,7 @@ void windowRefreshFlags() {
     }
     const Uint32 flags = SDL_GetWindowFlags(s.window);
     s.visible = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
-    s.active = s.offscreen || (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+    s.active = !s.focusTakenAway && (s.offscreen || (flags & SDL_WINDOW_INPUT_FOCUS) != 0);
 }
 
 void windowSize(int& width, int& height) {

@@ -74,7 +74,8 @@ public:
 
     // Not minimised or hidden.
     static bool isVisible();
-    // Has the keyboard focus (always, on the offscreen driver, which has no focus).
+    // Has the keyboard focus (always on the offscreen driver, which has no focus, unless
+    // Input::changeFocus took it away).
     static bool isActive();
     // Whether the user asked to close the window since the last call.
     static bool isCloseRequested();

@@ -14,7 +14,7 @@ namespace lumenfell::platform {
 namespace {
 
 struct Scripted {
-    enum class Kind { KeyDown, KeyUp, Text, MoveTo, ButtonDown, ButtonUp, Wheel, Close };
+    enum class Kind { KeyDown, KeyUp, Text, MoveTo, ButtonDown, ButtonUp, Wheel, Close, Focus };
     Kind kind;
     int a;
     int b;
@@ -189,6 +189,9 @@ void applyScripted() {
             case Scripted::Kind::Close:
                 internal::windowCloseRequested();
                 break;
+            case Scripted::Kind::Focus:
+                internal::windowFocusScripted(event.a != 0);
+                break;
         }
     }
     events.clear();
@@ -243,8 +246,13 @@ void Input::requestClose() {
     pending().push_back({Scripted::Kind::Close, 0, 0, u'\0'});
 }
 
+void Input::changeFocus(bool focused) {
+    pending().push_back({Scripted::Kind::Focus, focused ? 1 : 0, 0, u'\0'});
+}
+
 void Input::reset() {
     pending().clear();
+    internal::windowFocusScripted(true);
     internal::keyboardReset();
     internal::mouseReset();
 }

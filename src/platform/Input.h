@@ -25,8 +25,13 @@ public:
     static void releaseMouseButton(int button);
     static void scrollWheel(int notches);
     static void requestClose();
+    // The window loses the keyboard focus (as when the user clicks another window) or
+    // has it back. Display::isActive follows even on the offscreen driver, which has
+    // no focus of its own; regaining hands the answer back to the window system.
+    static void changeFocus(bool focused);
 
-    // Every key and button up, no movement, no queued events, nothing scripted pending.
+    // Every key and button up, no movement, no queued events, nothing scripted pending,
+    // the focus the window system's again.
     static void reset();
 };
 

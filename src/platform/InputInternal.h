@@ -26,6 +26,8 @@ void mouseReset();
 void controllersPoll();
 
 void windowCloseRequested();
+// A scripted focus change; true hands the focus back to what the window system says.
+void windowFocusScripted(bool focused);
 // Reads the window's flags after the events of a poll.
 void windowRefreshFlags();
 // The size of the window's drawing area, 0 by 0 without a display.

@@ -17,6 +17,7 @@
 #include "marbolix/SharedUI.h"
 #include "marbolix/SplashState.h"
 #include "marbolix/play/Ball.h"
+#include "marbolix/play/InGameState.h"
 #include "marbolix/screens/LevelSelectState.h"
 #include "marbolix/screens/MenuState.h"
 #include "platform/Display.h"
@@ -24,6 +25,7 @@
 #include "platform/Keyboard.h"
 #include "render/texture/TextureLoader.h"
 #include "render/window/WindowTestSupport.h"
+#include "state/GameState.h"
 #include "state/loading/LoadingList.h"
 #include "support/TempDir.h"
 #include "util/Log.h"
@@ -225,6 +227,70 @@ TEST_F(MarbolixGame, TheSkyTurnsOnTheMenuAndQuitEndsTheGameNormally) {
     runFrames(2);
     EXPECT_EQ(exits, std::vector<int>{util::kExitNormal});
     EXPECT_FALSE(platform::Display::isCreated());
+}
+
+// Stands in for a screen and counts the updates it is given.
+class CountingScreen : public state::GameState {
+public:
+    void init(state::StateBasedGame&) override {}
+    void reinit(state::StateBasedGame&) override {}
+    void render(state::StateBasedGame&, int) override {}
+    void update(state::StateBasedGame&, int) override { ++updates; }
+    void enterState(state::StateBasedGame&) override {}
+    void leaveState(state::StateBasedGame&) override {}
+
+    int updates = 0;
+};
+
+// Without the focus, play and level select stand still; every other screen goes on.
+// The game's screens are swapped for counting ones under the same numbers, so what is
+// seen is the game's own pause, whatever the screens do.
+TEST_F(MarbolixGame, PlayAndLevelSelectStandStillWithoutTheFocus) {
+    boot(true);
+    runFrames(3);
+    CountingScreen play, select, menu;
+    game->resetStates();
+    game->addState(InGameState::ID, play);
+    game->addState(LevelSelectState::ID, select);
+    game->addState(MenuState::ID, menu);
+    game->init(MenuState::ID);
+
+    const struct {
+        int code;
+        CountingScreen& screen;
+        bool held;
+    } cases[] = {
+        {LevelSelectState::ID, select, true},
+        {InGameState::ID, play, true},
+        {MenuState::ID, menu, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        game->changeToState(c.code);
+        runFrames(1);
+        ASSERT_EQ(game->getCurrentState(), c.code);
+        const int before = c.screen.updates;
+        runFrames(10);
+        EXPECT_GT(c.screen.updates, before) << "updated while the window has the focus";
+
+        platform::Input::changeFocus(false);
+        runFrames(1);  // the loss arrives with this frame's poll
+        ASSERT_FALSE(platform::Display::isActive());
+        const int atLoss = c.screen.updates;
+        runFrames(20);
+        if (c.held) {
+            EXPECT_EQ(c.screen.updates, atLoss) << "stood still without the focus";
+        } else {
+            EXPECT_GT(c.screen.updates, atLoss) << "goes on without the focus";
+        }
+
+        platform::Input::changeFocus(true);
+        runFrames(1);
+        const int atReturn = c.screen.updates;
+        runFrames(10);
+        EXPECT_GT(c.screen.updates, atReturn) << "goes on with the focus back";
+    }
+    EXPECT_TRUE(exits.empty());
 }
 
 TEST_F(MarbolixGame, SwitchSettingsCountOnlyWhenExactlyOne) {
