@@ -1,15 +1,17 @@
 // One physics step of a level-sized space: 400 boxes, 50 posts and 50 rails,
 // with one ball, or with a board of ten moving bodies, rolling under a board
 // that keeps leaning a different way.
+//
+// Every iteration plays the same fixed run from a fresh level: kSteps steps with the
+// board leaning along a set course, so the work per step does not depend on how many
+// iterations the library chooses, and two runs of the benchmark compare. The level is
+// built outside the timing.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "marbolix/geom/AABox.h"
@@ -19,32 +21,14 @@
 #include "marbolix/physics/DynamicBody.h"
 #include "marbolix/physics/Space.h"
 #include "marbolix/physics/SpaceListener.h"
-
-// Counts every allocation, so the run can show that a step makes none. The
-// replacements pair malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingAllocator.h"
 
 namespace {
 
 using namespace lumenfell::marbolix;
 using lumenfell::render::Tuple2;
+
+constexpr int kSteps = 2000;  // ten seconds of play
 
 // Posts let balls through now and then, as pickups do; everything else is solid.
 class LevelListener : public SpaceListener {
@@ -119,27 +103,41 @@ private:
 };
 
 void runSteps(benchmark::State& state, int movers) {
-    Level level(movers);
-    int n = 0;
-    const std::uint64_t allocationsBefore = allocations.load();
+    std::uint64_t steps = 0;
+    std::uint64_t contacts = 0;
+    std::uint64_t allocationsInSteps = 0;
     for (auto _ : state) {
-        level.step(n++);
+        state.PauseTiming();
+        auto level = std::make_unique<Level>(movers);
+        state.ResumeTiming();
+        const std::uint64_t before = benchsupport::allocations.load();
+        for (int n = 0; n < kSteps; ++n) {
+            level->step(n);
+        }
+        allocationsInSteps += benchsupport::allocations.load() - before;
+        steps += kSteps;
+        contacts += level->listener.contacts;
+        state.PauseTiming();
+        level.reset();
+        state.ResumeTiming();
     }
-    const std::uint64_t made = allocations.load() - allocationsBefore;
-    state.counters["contacts_per_step"] =
-        benchmark::Counter(static_cast<double>(level.listener.contacts) / static_cast<double>(n));
-    state.counters["allocations_per_step"] =
-        benchmark::Counter(static_cast<double>(made) / static_cast<double>(n));
+    const auto perStep = [&](std::uint64_t count) {
+        return benchmark::Counter(static_cast<double>(count) / static_cast<double>(steps));
+    };
+    state.counters["time_per_step"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["contacts_per_step"] = perStep(contacts);
+    state.counters["allocations_per_step"] = perStep(allocationsInSteps);
 }
 
 void BM_SpaceStepOneBall(benchmark::State& state) {
     runSteps(state, 1);
 }
-BENCHMARK(BM_SpaceStepOneBall);
+BENCHMARK(BM_SpaceStepOneBall)->Unit(benchmark::kMillisecond);
 
 void BM_SpaceStepTenBodies(benchmark::State& state) {
     runSteps(state, 10);
 }
-BENCHMARK(BM_SpaceStepTenBodies);
+BENCHMARK(BM_SpaceStepTenBodies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
