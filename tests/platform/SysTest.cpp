@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/FakeBrowser.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::platform {
@@ -18,40 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Puts a fake xdg-open first on PATH that writes each argument on a line of its own.
-class FakeBrowser {
-public:
-    FakeBrowser() {
-        const fs::path script = dir_.path() / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
-                              << (dir_.path() / "args.tmp") << "\nmv " << (dir_.path() / "args.tmp")
-                              << " " << (dir_.path() / "args") << "\n";
-        fs::permissions(script, fs::perms::owner_all);
-        const char* path = std::getenv("PATH");
-        oldPath_ = path != nullptr ? path : "";
-        setenv("PATH", (dir_.path().string() + ":" + oldPath_).c_str(), 1);
-    }
-    ~FakeBrowser() { setenv("PATH", oldPath_.c_str(), 1); }
-
-    // The arguments the browser got, once it has run.
-    std::vector<std::string> arguments() const {
-        const fs::path file = dir_.path() / "args";
-        for (int i = 0; i < 500 && !fs::exists(file); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::ifstream in(file);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    const fs::path& folder() const { return dir_.path(); }
-
-private:
-    test::TempDir dir_;
-    std::string oldPath_;
-};
+using test::FakeBrowser;
 
 TEST(Sys, BrowserGetsTheAddressAsItsOneArgumentWithNoShellBetween) {
     const FakeBrowser browser;
@@ -59,7 +27,7 @@ TEST(Sys, BrowserGetsTheAddressAsItsOneArgumentWithNoShellBetween) {
     const std::string url = "http://scores.example/besttimes.php?a=1&b=2 ;touch " + marker +
                             " $(touch " + marker + ") `touch " + marker + "`";
     ASSERT_TRUE(Sys::openURL(url));
-    EXPECT_EQ(browser.arguments(), std::vector<std::string>{url});
+    EXPECT_EQ(browser.calls(), std::vector<std::vector<std::string>>{{url}});
     EXPECT_FALSE(fs::exists(marker));
 }
 

@@ -96,14 +96,15 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
-# start_game [WORKING_DIR]: runs the game there (default: a fresh empty folder), with its
-# start-up events written to $EVENTS.
+# start_game [WORKING_DIR [ARGUMENT...]]: runs the game there (default: a fresh empty
+# folder) with those arguments, its start-up events written to $EVENTS.
 start_game() {
     local workdir=${1:-$E2E_DIR/work}
+    shift || true
     mkdir -p "$workdir"
     EVENTS="$E2E_DIR/events"
     : >"$EVENTS"
-    (cd "$workdir" && MARBOLIX_EVENTS="$EVENTS" exec "$MARBOLIX_BINARY" \
+    (cd "$workdir" && MARBOLIX_EVENTS="$EVENTS" exec "$MARBOLIX_BINARY" "$@" \
         >"$E2E_DIR/stdout" 2>"$E2E_DIR/stderr") &
     GAME_PID=$!
     wait_until "$E2E_TIMEOUT" find_window || fail "the game's window never showed"

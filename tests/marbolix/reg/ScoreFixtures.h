@@ -16,29 +16,41 @@
 
 namespace lumenfell::marbolix::test {
 
+// Only the template of the level at (x, y): what is stored for it stays as it was.
+inline void putTemplate(int x, int y, std::int32_t version) {
+    const std::string& key = MapStore::getMapName(x, y);
+    auto level = std::make_unique<Map>(x, y);
+    level->setVersion(version);
+    MapStore::putMap(key, std::move(level));
+}
+
+// A level template at (x, y) of that version, with a best time (0: none).
+inline void putLevel(int x, int y, std::int32_t version, std::int64_t best = 0) {
+    putTemplate(x, y, version);
+    Configuration::setBestTime(MapStore::getMapName(x, y), best);
+}
+
+// An empty level store with its level names, for the life of the object.
+class EmptyLevelStore {
+public:
+    EmptyLevelStore() {
+        ::testing::internal::CaptureStderr();
+        MapStore::init();
+        ::testing::internal::GetCapturedStderr();
+        MapStore::clear();
+    }
+    ~EmptyLevelStore() { MapStore::clear(); }
+    EmptyLevelStore(const EmptyLevelStore&) = delete;
+    EmptyLevelStore& operator=(const EmptyLevelStore&) = delete;
+};
+
 // Settings in a folder of the test's own and an empty level store, for each test.
 class ScoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::testing::internal::CaptureStderr();
         Configuration::openAt(dir_.path());
-        MapStore::init();
         ::testing::internal::GetCapturedStderr();
-        MapStore::clear();
-    }
-    void TearDown() override { MapStore::clear(); }
-
-    // A level template at (x, y) of that version, with a best time (0: none).
-    static void putLevel(int x, int y, std::int32_t version, std::int64_t best = 0) {
-        putTemplate(x, y, version);
-        Configuration::setBestTime(MapStore::getMapName(x, y), best);
-    }
-    // Only the template: what is stored for the level stays as it was.
-    static void putTemplate(int x, int y, std::int32_t version) {
-        const std::string& key = MapStore::getMapName(x, y);
-        auto level = std::make_unique<Map>(x, y);
-        level->setVersion(version);
-        MapStore::putMap(key, std::move(level));
     }
 
     // The settings as the next start reads them.
@@ -48,6 +60,7 @@ protected:
     }
 
     lumenfell::test::TempDir dir_;
+    EmptyLevelStore levels_;
 };
 
 // Writes down what a post tells it, in order: "line <text>" or "failed".

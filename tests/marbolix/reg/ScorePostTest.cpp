@@ -15,6 +15,8 @@ namespace lumenfell::marbolix {
 namespace {
 
 using lumenfell::test::LoopbackHttpServer;
+using test::putLevel;
+using test::putTemplate;
 using test::RecordingListener;
 
 class ScorePostTest : public test::ScoreTest {};
