@@ -235,6 +235,10 @@ void Block::renderImpl(int /*delta*/, bool reflected) {
 }
 
 void Block::renderBox(const AABox& box, float h, Type type) {
+    renderSolid(box, 0.0F, h, type == Type::RED || type == Type::BLUE || type == Type::YELLOW);
+}
+
+void Block::renderSolid(const AABox& box, float base, float h, bool bottom) {
     const float x0 = box.getX();
     const float y0 = box.getY();
     const float x1 = box.getX2();
@@ -247,6 +251,8 @@ void Block::renderBox(const AABox& box, float h, Type type) {
     const float v1 = across(depth);
     // The sides show the lower half of the texture, base to top.
     const float side = h != 0.0F ? h * (0.5F / h) : 0.5F;
+    const float z0 = base;
+    const float z1 = base + h;
     const auto corner = [](float u, float v, float x, float y, float z) {
         glTexCoord2f(u, v);
         glVertex3f(x, y, z);
@@ -254,43 +260,42 @@ void Block::renderBox(const AABox& box, float h, Type type) {
 
     glBegin(GL_QUADS);
     glNormal3f(0.0F, 0.0F, 1.0F);
-    corner(0.0F, 0.0F, x0, y0, h);
-    corner(u1, 0.0F, x1, y0, h);
-    corner(u1, v1, x1, y1, h);
-    corner(0.0F, v1, x0, y1, h);
+    corner(0.0F, 0.0F, x0, y0, z1);
+    corner(u1, 0.0F, x1, y0, z1);
+    corner(u1, v1, x1, y1, z1);
+    corner(0.0F, v1, x0, y1, z1);
 
-    if (type == Type::RED || type == Type::BLUE || type == Type::YELLOW) {
-        // Lifted doors show their underside.
+    if (bottom) {
         glNormal3f(0.0F, 0.0F, 1.0F);
-        corner(0.0F, 0.0F, x0, y0, 0.0F);
-        corner(0.0F, v1, x0, y1, 0.0F);
-        corner(u1, v1, x1, y1, 0.0F);
-        corner(u1, 0.0F, x1, y0, 0.0F);
+        corner(0.0F, 0.0F, x0, y0, z0);
+        corner(0.0F, v1, x0, y1, z0);
+        corner(u1, v1, x1, y1, z0);
+        corner(u1, 0.0F, x1, y0, z0);
     }
 
     glNormal3f(0.0F, 1.0F, 0.0F);
-    corner((x0 + 1.0F) * a, side, x0, y0, h);
-    corner((x0 + 1.0F) * a, 0.0F, x0, y0, 0.0F);
-    corner((x1 + 1.0F) * a, 0.0F, x1, y0, 0.0F);
-    corner((x1 + 1.0F) * a, side, x1, y0, h);
+    corner((x0 + 1.0F) * a, side, x0, y0, z1);
+    corner((x0 + 1.0F) * a, 0.0F, x0, y0, z0);
+    corner((x1 + 1.0F) * a, 0.0F, x1, y0, z0);
+    corner((x1 + 1.0F) * a, side, x1, y0, z1);
 
     glNormal3f(0.0F, 1.0F, 0.0F);
-    corner((x0 + 1.0F) * a, side, x0, y1, h);
-    corner((x1 + 1.0F) * a, side, x1, y1, h);
-    corner((x1 + 1.0F) * a, 0.0F, x1, y1, 0.0F);
-    corner((x0 + 1.0F) * a, 0.0F, x0, y1, 0.0F);
+    corner((x0 + 1.0F) * a, side, x0, y1, z1);
+    corner((x1 + 1.0F) * a, side, x1, y1, z1);
+    corner((x1 + 1.0F) * a, 0.0F, x1, y1, z0);
+    corner((x0 + 1.0F) * a, 0.0F, x0, y1, z0);
 
     glNormal3f(1.0F, 0.0F, 0.0F);
-    corner((y0 + 1.0F) * b, side, x0, y0, h);
-    corner((y1 + 1.0F) * b, side, x0, y1, h);
-    corner((y1 + 1.0F) * b, 0.0F, x0, y1, 0.0F);
-    corner((y0 + 1.0F) * b, 0.0F, x0, y0, 0.0F);
+    corner((y0 + 1.0F) * b, side, x0, y0, z1);
+    corner((y1 + 1.0F) * b, side, x0, y1, z1);
+    corner((y1 + 1.0F) * b, 0.0F, x0, y1, z0);
+    corner((y0 + 1.0F) * b, 0.0F, x0, y0, z0);
 
     glNormal3f(1.0F, 0.0F, 0.0F);
-    corner((y0 + 1.0F) * b, side, x1, y0, h);
-    corner((y0 + 1.0F) * b, 0.0F, x1, y0, 0.0F);
-    corner((y1 + 1.0F) * b, 0.0F, x1, y1, 0.0F);
-    corner((y1 + 1.0F) * b, side, x1, y1, h);
+    corner((y0 + 1.0F) * b, side, x1, y0, z1);
+    corner((y0 + 1.0F) * b, 0.0F, x1, y0, z0);
+    corner((y1 + 1.0F) * b, 0.0F, x1, y1, z0);
+    corner((y1 + 1.0F) * b, side, x1, y1, z1);
     glEnd();
 }
 

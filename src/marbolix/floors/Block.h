@@ -72,6 +72,8 @@ public:
     // The block geometry in level units, between a begin and an end of quads: the top,
     // the bottom for a door, the four sides. For whoever compiles it into a list.
     static void renderBox(const AABox& box, float h, Type type = Type::WOOD);
+    // The same solid from `base` up to `base + h`, its underside drawn when `bottom`.
+    static void renderSolid(const AABox& box, float base, float h, bool bottom);
 
     static inline sound::Sound* slide = nullptr;
     static inline render::Texture* crate = nullptr;
