@@ -11,6 +11,8 @@ class Circle;
 // the segment may be moved (both ends by the same amount) but not turned.
 class Line {
 public:
+    // Keeps copies of the two points: changing the caller's tuples afterwards does not
+    // move the segment.
     Line(const render::Tuple2& p1, const render::Tuple2& p2);
 
     float getX() const { return p1_.x; }
