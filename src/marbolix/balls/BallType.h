@@ -15,19 +15,17 @@ class Sound;
 
 namespace lumenfell::marbolix {
 
-class Ball;
-
-// What a kind of ball looks like and how it rolls. A type is never registered with the
-// particle hub itself: the ball calls its hook from the ball's own particle step, so a
-// type may make particles of its own around the ball.
+// What a kind of ball looks like and how it rolls; a type may also make particles
+// of its own around the ball.
 class BallType : public ParticleEffect {
 public:
     ~BallType() override = default;
 
-    using ParticleEffect::update;
-    // The ball's particle step reaches the type here first.
-    virtual void update(Ball& ball, ParticleProvider& provider, render::ParticleEngine& engine,
-                        int delta) = 0;
+    void update(ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
+                int /*delta*/) override {}
+    void updateParticle(int /*index*/, int /*delta*/, render::ParticleEngine& /*engine*/,
+                        int /*life*/) override {}
+    bool finished() const override { return false; }
 
     // GL set-up around the drawing of the ball's model.
     virtual void preBall() = 0;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "marbolix/geom/Circle.h"
 #include "marbolix/level/MapElement.h"
@@ -20,7 +18,8 @@ namespace lumenfell::marbolix {
 
 class Map;
 
-// A cubit: collecting every one opens the exits.
+// A spinning yellow cubit. Any ball collects it on first contact; collecting the
+// last one of a level opens its exits.
 class CubitItem final : public MapElement {
 public:
     // Loads what every CubitItem shares, once at start-up (the stores queue textures and
@@ -33,18 +32,21 @@ public:
     Shape* getShape() override { return &bounds; }
     void createImpl() override {}
     void destroy() override {}
-    void renderImpl(int /*delta*/, bool /*reflected*/) override {}
+    void renderImpl(int delta, bool reflected) override;
     void renderOtherImpl(int /*delta*/, bool /*reflected*/) override {}
-    void update(GlobalEmitter& /*emitter*/, int /*delta*/, float /*rx*/, float /*ry*/) override {}
-    // Collected: the cubit leaves the level.
+    void update(GlobalEmitter& emitter, int delta, float rx, float ry) override;
+    // Collected: the cubit leaves the level; the ball passes.
     bool hit(Ball* ball, float depth) override;
     std::unique_ptr<MapElement> copy(Map& map) const override;
 
+    float getSpin() const { return zrot; }
+
 private:
-    Map* map;
+    Circle bounds;
     float x;
     float y;
-    Circle bounds;
+    float zrot;
+    Map* map;
     Body body{bounds};
 
 public:

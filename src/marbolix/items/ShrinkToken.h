@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "marbolix/items/Token.h"
+
 namespace lumenfell::render {
 class ObjModel;
 class Texture;
@@ -11,16 +16,26 @@ class Sound;
 
 namespace lumenfell::marbolix {
 
-// A token that shrinks the ball for a while.
-class ShrinkToken {
+// A token that shrinks the ball to 0.6 of its size for a while ("shrink" or "shrink,<ms>").
+class ShrinkToken final : public Token {
 public:
     // Loads what every ShrinkToken shares, once at start-up (the stores queue textures and
     // sounds for the loading screen while loading is deferred).
     static void init();
 
+    ShrinkToken(Map& map, float x, float y, const std::string& id) : Token(map, x, y, id) {}
+
+    std::unique_ptr<MapElement> copy(Map& map) const override;
+
     static inline render::ObjModel* model = nullptr;
     static inline sound::Sound* collect = nullptr;
     static inline render::Texture* texture = nullptr;
+
+private:
+    void apply(Ball& ball) const override;
+    sound::Sound* collectSound() const override { return collect; }
+    render::Texture* faceTexture() const override { return texture; }
+    render::ObjModel* tokenModel() const override { return model; }
 };
 
 }  // namespace lumenfell::marbolix

@@ -329,7 +329,7 @@ bool Map::hit(DynamicBody& mover, Body& other, float depth) {
     }
     if (auto* creature = dynamic_cast<Fuggle*>(moving)) {
         if (Ball* ball = touched->asBall()) {
-            creature->hit(*ball, 0.0F);
+            creature->hit(ball, 0.0F);
         } else {
             creature->blocked();
         }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cmath>
+
+#include "sound/Sound.h"
+#include "support/LevelFixture.h"
+#include "support/RecordingSound.h"
+
+namespace lumenfell::test {
+
+// Puts a recorder in a class's sound slot for the life of the test, and empties the
+// slot again after, as headless runs have it.
+class SoundSlot {
+public:
+    explicit SoundSlot(sound::Sound*& slot) : slot_(slot) { slot_ = &recorder; }
+    ~SoundSlot() { slot_ = nullptr; }
+    SoundSlot(const SoundSlot&) = delete;
+    SoundSlot& operator=(const SoundSlot&) = delete;
+
+    std::size_t count() const { return recorder.count(); }
+    const RecordingSound::Play& last() const { return recorder.plays.back(); }
+
+    RecordingSound recorder;
+
+private:
+    sound::Sound*& slot_;
+};
+
+// The lean (degrees) that rolls a ball towards +x, -x, +y or -y.
+struct Lean {
+    float rx;
+    float ry;
+};
+constexpr Lean kTowardsPlusX{0.0F, 10.0F};
+constexpr Lean kTowardsMinusX{0.0F, -10.0F};
+constexpr Lean kTowardsPlusY{-10.0F, 0.0F};
+constexpr Lean kTowardsMinusY{10.0F, 0.0F};
+
+inline float speedOf(const marbolix::Ball& ball) {
+    return std::hypot(ball.getVelocityX(), ball.getVelocityY());
+}
+
+// Places the ball with its body at rest.
+inline void placeBall(marbolix::Ball& ball, float x, float y) {
+    ball.getBounds().setX(x);
+    ball.getBounds().setY(y);
+    ball.getPhysicsBody().setVelocity(0.0F, 0.0F);
+}
+
+}  // namespace lumenfell::test
