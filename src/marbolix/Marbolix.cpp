@@ -544,6 +544,12 @@ void Marbolix::traceFrame() {
 
 void Marbolix::update(int delta) {
     try {
+        // A hidden window runs its frames without calling here; the time since the last
+        // call then exceeds this frame's by those frames.
+        const std::int64_t now = render::LWJGLWindow::getTime();
+        const bool framesMissed =
+            lastUpdateAt >= 0 && now - lastUpdateAt - delta > kMissedFramesSlack;
+        lastUpdateAt = now;
         traceFrame();
         sound::SoundStore::get().poll(delta);
 
@@ -568,6 +574,7 @@ void Marbolix::update(int delta) {
         if (current == InGameState::ID || current == LevelSelectState::ID) {
             rot = 0.0F;
             if (!platform::Display::isVisible() || !platform::Display::isActive()) {
+                holdPlayClock(current);
                 return;
             }
         } else {
@@ -575,6 +582,9 @@ void Marbolix::update(int delta) {
         }
 
         if (current == InGameState::ID) {
+            if (framesMissed) {
+                holdPlayClock(current);
+            }
             steps = playSteps(delta, remainder);
             for (int i = 0; i < steps; ++i) {
                 StateBasedGame::update(timeStep);
@@ -585,6 +595,13 @@ void Marbolix::update(int delta) {
     } catch (const std::exception& failure) {
         util::Log::log(failure);
         endProcess(util::kExitFatal);
+    }
+}
+
+void Marbolix::holdPlayClock(int current) {
+    // Time away from the game is not the player's: the level timer skips it.
+    if (current == InGameState::ID && ingame) {
+        ingame->holdClock();
     }
 }
 

@@ -40,6 +40,9 @@ public:
     static constexpr int kMaxSteps = 6;
     // The overlay's numbers come from a table of this many texts.
     static constexpr int kNumStrings = 20000;
+    // More time than this between two updates beyond the frame's own length means
+    // frames ran without an update (a hidden window sleeps 100 ms a frame).
+    static constexpr int kMissedFramesSlack = 50;
 
     // The process entry: opens the settings folder and the log file, then runs the game
     // until the process ends.
@@ -128,6 +131,7 @@ private:
     void renderOverlay();
     void endProcess(int code);
     void traceFrame();
+    void holdPlayClock(int current);
 
     std::unique_ptr<InGameState> ingame;
     std::unique_ptr<MenuState> menu;
@@ -137,6 +141,7 @@ private:
     float rot = 0.0F;
     unsigned skyList = 0;
     int remainder = 0;
+    std::int64_t lastUpdateAt = -1;
     int timeStep = kTimeStep;
     int steps = 0;
     bool showFPS = false;

@@ -204,7 +204,7 @@ private:
     void describeJoystick() {
         const int axes = std::max(0, SDL_JoystickNumAxes(joystick_));
         for (int i = 0; i < axes; ++i) {
-            const int raw = (axes >= 2 && i < 2) ? 1 - i : i;
+            const int raw = internal::joystickAxisSource(i, axes);
             axes_.push_back({raw, "axis " + std::to_string(raw)});
             if (raw < kRoleCount) {
                 roles_[static_cast<std::size_t>(raw)] = i;
@@ -308,6 +308,10 @@ Controller* Controllers::getController(int index) {
 }
 
 namespace internal {
+
+int joystickAxisSource(int axis, int axes) {
+    return (axes >= 2 && axis < 2) ? 1 - axis : axis;
+}
 
 void controllersPoll() {
     for (const auto& pad : state().pads) {

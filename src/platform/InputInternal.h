@@ -24,6 +24,9 @@ void mouseWheel(int amount);
 void mouseReset();
 
 void controllersPoll();
+// The joystick's own axis behind axis `axis` of a pad of `axes` axes: the first two
+// change places, so that axis 1 leans sideways and axis 0 forwards.
+int joystickAxisSource(int axis, int axes);
 
 void windowCloseRequested();
 // A scripted focus change; true hands the focus back to what the window system says.

@@ -15,17 +15,19 @@ class Sound;
 
 namespace lumenfell::marbolix {
 
-// What a kind of ball looks like and how it rolls; a type may also make particles
-// of its own around the ball.
+class Ball;
+
+// What a kind of ball looks like and how it rolls. A type is never registered with the
+// particle hub itself: the ball calls its hook from the ball's own particle step, so a
+// type may make particles of its own around the ball.
 class BallType : public ParticleEffect {
 public:
     ~BallType() override = default;
 
-    void update(ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
-                int /*delta*/) override {}
-    void updateParticle(int /*index*/, int /*delta*/, render::ParticleEngine& /*engine*/,
-                        int /*life*/) override {}
-    bool finished() const override { return false; }
+    using ParticleEffect::update;
+    // The ball's particle step reaches the type here first.
+    virtual void update(Ball& ball, ParticleProvider& provider, render::ParticleEngine& engine,
+                        int delta) = 0;
 
     // GL set-up around the drawing of the ball's model.
     virtual void preBall() = 0;

@@ -7,7 +7,7 @@
 namespace lumenfell::marbolix {
 
 // A ball type of a model, a texture and three motion numbers, drawn and colliding at
-// its model's size.
+// its model's size; it makes no particles of its own.
 class StandardBall : public BallType {
 public:
     StandardBall(render::ObjModel* model, render::Texture* texture, std::string name,
@@ -19,6 +19,14 @@ public:
           bounce(bounce),
           friction(friction),
           speedFriction(speedFriction) {}
+
+    void update(ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
+                int /*delta*/) override {}
+    void updateParticle(int /*index*/, int /*delta*/, render::ParticleEngine& /*engine*/,
+                        int /*life*/) override {}
+    bool finished() const override { return true; }
+    void update(Ball& /*ball*/, ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
+                int /*delta*/) override {}
 
     void preBall() override {}
     void postBall() override {}

@@ -4,8 +4,19 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "marbolix/floors/Block.h"
+#include "marbolix/floors/Bridge.h"
+#include "marbolix/floors/CapsuleBlock.h"
+#include "marbolix/floors/CapsuleFloor.h"
+#include "marbolix/floors/CircleFloor.h"
+#include "marbolix/floors/Cylinder.h"
+#include "marbolix/floors/FallingBridge.h"
 #include "marbolix/floors/Floor.h"
 #include "marbolix/floors/FloorStyle.h"
+#include "marbolix/floors/MovingBlock.h"
+#include "marbolix/floors/OneWayTile.h"
+#include "marbolix/floors/Roof.h"
+#include "marbolix/floors/Tube.h"
 #include "marbolix/items/CubitItem.h"
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/items/Fuggle.h"
@@ -72,6 +83,26 @@ int integer(std::string_view text) {
         throw std::invalid_argument("Not a whole number: \"" + std::string(text) + "\"");
     }
     return elementtext::intFrom(text, text);
+}
+
+struct DrawnLine {
+    float x1;
+    float y1;
+    float x2;
+    float y2;
+    float radius;
+};
+
+// A line's ends and, from its stroke width, its radius.
+DrawnLine readLine(const Attributes& a, const std::string& tag) {
+    DrawnLine line{};
+    line.x1 = length(a, "x1", tag);
+    line.y1 = length(a, "y1", tag);
+    line.x2 = length(a, "x2", tag);
+    line.y2 = length(a, "y2", tag);
+    const std::string& width = required(a, "stroke-width", tag);
+    line.radius = elementtext::floatFrom(width, width) / 2.0F / MapLoader::SCALE;
+    return line;
 }
 
 std::unique_ptr<MapElement> marbleFloor(const std::optional<std::string>& id, float x, float y,
@@ -150,13 +181,74 @@ void MapLoader::considerFloor(const Attributes& a) {
     const std::optional<std::string> id = optionalAttribute(a, "id");
     consider(x, y);
     consider(x + w, y + h);
-    if (stroke == "#ff0000" || stroke == "#0000ff" || stroke == "#00ffff" || stroke == "#ffff00") {
-        return;
+    if (stroke == "#ff0000") {
+        map->addItem(std::make_unique<Roof>(*map, x, y, w, h, 0.1F));
+    } else if (stroke == "#0000ff") {
+        map->addFloor(std::make_unique<Bridge>(id, x, y, w, h, 0.3F));
+    } else if (stroke == "#00ffff") {
+        map->addFloor(std::make_unique<Tube>(id, *map, x, y, w, h, 0.3F));
+    } else if (stroke == "#ffff00") {
+        map->addFloor(std::make_unique<FallingBridge>(id, *map, x, y, w, h, 0.3F));
+    } else {
+        map->addFloor(marbleFloor(id, x, y, w, h));
     }
-    map->addFloor(marbleFloor(id, x, y, w, h));
 }
 
-void MapLoader::considerWall(const Attributes& /*a*/) {}
+// A rectangle's corner, size and id, its corners taken into the bounds.
+MapLoader::Rect MapLoader::readRect(const Attributes& a) {
+    Rect r{};
+    r.x = length(a, "x", *tag);
+    r.y = length(a, "y", *tag);
+    r.w = length(a, "width", *tag);
+    r.h = length(a, "height", *tag);
+    r.id = optionalAttribute(a, "id");
+    consider(r.x, r.y);
+    consider(r.x + r.w, r.y + r.h);
+    return r;
+}
+
+void MapLoader::considerWall(const Attributes& a) {
+    if (hasFill(a, "#00ffff")) {
+        const Rect r = readRect(a);
+        map->addItem(std::make_unique<OneWayTile>(*map, r.x, r.y, r.w, r.h, r.id));
+    }
+    if (hasFill(a, "#ccffff")) {
+        const Rect r = readRect(a);
+        addBumper(r.x + r.w / 2.0F, r.y + r.h / 2.0F, r.w > r.h ? 1 : 2, r.id);
+    }
+    const bool red = hasFill(a, "#ff0000");
+    const bool blue = hasFill(a, "#0000ff");
+    const bool yellow = hasFill(a, "#ffff00");
+    if (!(hasFill(a, "#000000") || red || blue || yellow)) {
+        return;
+    }
+    const Rect r = readRect(a);
+    float height = 0.6F;
+    Block::Type type = Block::Type::WOOD;
+    bool soft = false;
+    std::string blockId;
+    if (r.id == "soft") {
+        soft = true;
+        blockId = "soft";
+    } else if (r.id) {
+        elementtext::Tokens tokens(*r.id);
+        height = elementtext::floatFrom(tokens.next(*r.id), *r.id);
+        type = tokens.next(*r.id) == "metal" ? Block::Type::METAL : Block::Type::WOOD;
+        blockId = *r.id;
+    }
+    // A door's colour wins over the id.
+    if (red) {
+        type = Block::Type::RED;
+    } else if (blue) {
+        type = Block::Type::BLUE;
+    } else if (yellow) {
+        type = Block::Type::YELLOW;
+    }
+    map->addItem(std::make_unique<Block>(*map, r.x, r.y, r.w, r.h, height, type, soft, blockId));
+}
+
+void MapLoader::addBumper(float /*x*/, float /*y*/, int /*type*/,
+                          const std::optional<std::string>& /*id*/) {}
 
 void MapLoader::considerData(const Attributes& a) {
     if (!hasFill(a, "#cccccc")) {
@@ -177,11 +269,39 @@ void MapLoader::considerData(const Attributes& a) {
     }
 }
 
-void MapLoader::considerMovingBlock(const Attributes& /*a*/) {}
+void MapLoader::considerMovingBlock(const Attributes& a) {
+    if (!hasFill(a, "#ff00ff")) {
+        return;
+    }
+    const Rect r = readRect(a);
+    const bool updown = r.id == "updown";
+    map->addItem(std::make_unique<MovingBlock>(r.x, r.y, r.w, r.h, !updown, updown, 0.97F, 0.4F));
+}
 
-void MapLoader::considerCircleFloor(const Attributes& /*a*/) {}
+void MapLoader::considerCircleFloor(const Attributes& a) {
+    if (!hasFill(a, "none")) {
+        return;
+    }
+    const float cx = length(a, "cx", *tag);
+    const float cy = length(a, "cy", *tag);
+    const float r = length(a, "rx", *tag);
+    const std::optional<std::string> id = optionalAttribute(a, "id");
+    consider(cx - r, cy - r);
+    consider(cx + r, cy + r);
+    map->addFloor(std::make_unique<CircleFloor>(id, cx, cy, r, 0.4F, FloorStyle::marble()));
+}
 
-void MapLoader::considerBarrier(const Attributes& /*a*/) {}
+void MapLoader::considerBarrier(const Attributes& a) {
+    if (!hasFill(a, "#000000")) {
+        return;
+    }
+    const float cx = length(a, "cx", *tag);
+    const float cy = length(a, "cy", *tag);
+    const float r = length(a, "rx", *tag);
+    const std::optional<std::string> id = optionalAttribute(a, "id");
+    const float top = id ? elementtext::floatFrom(*id, *id) : 1.0F;
+    map->addItem(std::make_unique<Cylinder>(cx, cy, r, 0.0F, top));
+}
 
 void MapLoader::considerBall(const Attributes& a) {
     if (!hasFill(a, "#ffffff")) {
@@ -230,8 +350,26 @@ void MapLoader::considerFeature(const Attributes& a) {
     }
 }
 
-void MapLoader::considerCapsuleBlock(const Attributes& /*a*/) {}
+void MapLoader::considerCapsuleBlock(const Attributes& a) {
+    if (optionalAttribute(a, "stroke-opacity") == "0.5") {
+        return;
+    }
+    const DrawnLine line = readLine(a, *tag);
+    consider(line.x1, line.y1);
+    consider(line.x2, line.y2);
+    map->addItem(std::make_unique<CapsuleBlock>(line.x1, line.y1, line.x2, line.y2, line.radius));
+}
 
-void MapLoader::considerCapsuleFloor(const Attributes& /*a*/) {}
+void MapLoader::considerCapsuleFloor(const Attributes& a) {
+    if (optionalAttribute(a, "stroke-opacity") != "0.5") {
+        return;
+    }
+    const DrawnLine line = readLine(a, *tag);
+    const std::optional<std::string> id = optionalAttribute(a, "id");
+    consider(line.x1, line.y1);
+    consider(line.x2, line.y2);
+    map->addFloor(std::make_unique<CapsuleFloor>(id, line.x1, line.y1, line.x2, line.y2,
+                                                 line.radius, 0.4F, FloorStyle::marble()));
+}
 
 }  // namespace lumenfell::marbolix

@@ -50,7 +50,16 @@ private:
     void considerFeature(const qdxml::Attributes& a);
     void considerCapsuleBlock(const qdxml::Attributes& a);
     void considerCapsuleFloor(const qdxml::Attributes& a);
+    struct Rect {
+        float x;
+        float y;
+        float w;
+        float h;
+        std::optional<std::string> id;
+    };
+    Rect readRect(const qdxml::Attributes& a);
     void consider(float x, float y);
+    void addBumper(float x, float y, int type, const std::optional<std::string>& id);
 
     std::unique_ptr<Map> map;
     float maxX = 0.0F;

@@ -1,5 +1,8 @@
 #include "marbolix/play/Ball.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -10,6 +13,9 @@
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/items/Teleport.h"
 #include "marbolix/level/Map.h"
+#include "marbolix/util/FastTrig.h"
+#include "render/particles/ParticleEngine.h"
+#include "render/util/Color.h"
 #include "util/Log.h"
 
 #include "marbolix/balls/BigBall.h"
@@ -323,13 +329,174 @@ void Ball::update(GlobalEmitter& hub, int delta, float /*rx*/, float /*ry*/) {
     body.scaleVelocity(speedUpTimer < 1 ? renderer->getSpeedFriction() : FRICTION2);
 }
 
-void Ball::renderImpl(int /*delta*/, bool /*reflected*/) {}
+void Ball::renderImpl(int /*delta*/, bool reflected) {
+    // A ball inside an exit has no reflection.
+    if (popping || (reflected && complete_)) {
+        return;
+    }
+    glPushMatrix();
+    glTranslatef(bounds.getX(), bounds.getY(), 0.5F);
+    glTranslatef(0.0F, 0.0F, -z);
+    glTranslatef(0.0F, 0.0F, size - 0.9F);
+    const bool teleporting = teleportOut || teleportIn;
+    if (teleporting) {
+        glRotatef(teleportScale * 1000.0F, 0.0F, 0.0F, 1.0F);
+        glScalef(teleportScale, teleportScale, teleportScale);
+    }
+    glScalef(size, size, size);
+    if (exploding) {
+        const float s = explosionTimeout < 0
+                            ? 0.0F
+                            : std::min(1.0F, static_cast<float>(explosionTimeout) / 1000.0F);
+        glScalef(s, s, s);
+    }
+    // Written row by row and read by the GL column by column: the transpose, the
+    // inverse turn, is what the rolling look is made of.
+    mat = glm::mat4_cast(rot);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            matBuf[static_cast<std::size_t>(row * 4 + column)] = mat[column][row];
+        }
+    }
+    glMultMatrixf(matBuf.data());
 
-void Ball::update(ParticleProvider& /*provider*/, render::ParticleEngine& /*engine*/,
-                  int /*delta*/) {}
+    const bool outline = !exploding && !teleporting && !reflected;
+    const render::Color* colour = exploding ? &render::Color::blue : nullptr;
+    renderer->preBall();
+    Map::render(renderer->getTexture(), renderer->getModel(), colour, outline);
+    renderer->postBall();
+    if (exploding) {
+        glColor3f(1.0F, 1.0F, 1.0F);
+    }
+    glPopMatrix();
+}
 
-void Ball::updateParticle(int /*index*/, int /*delta*/, render::ParticleEngine& /*engine*/,
-                          int /*life*/) {}
+namespace {
+
+float r() {
+    return static_cast<float>(Ball::random());
+}
+
+constexpr float kTurn = 2.0F * std::numbers::pi_v<float>;
+
+}  // namespace
+
+int Ball::emit(ParticleProvider& provider, render::ParticleEngine& engine, int life, float x,
+               float y, float pz, float particleSize) {
+    const int index = provider.getParticle(*this, life);
+    if (index >= 0) {
+        engine.setPos(index, x, y, pz);
+        engine.setSize(index, particleSize);
+    }
+    return index;
+}
+
+void Ball::update(ParticleProvider& provider, render::ParticleEngine& engine, int delta) {
+    renderer->update(*this, provider, engine, delta);
+    const float bx = bounds.getX();
+    const float by = bounds.getY();
+
+    if (popping && !popped) {
+        popped = true;
+        for (const float speed : {3.0F, 1.5F}) {
+            for (int i = 0; i < 100; ++i) {
+                const int index = emit(provider, engine, 300, bx, by, 0.3F, 0.1F);
+                if (index < 0) {
+                    continue;
+                }
+                engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
+                const float a = kTurn * r();
+                engine.setVelocity(index, speed * static_cast<float>(FastTrig::sin(a)),
+                                   speed * static_cast<float>(FastTrig::cos(a)), -1.0F);
+            }
+        }
+    }
+    if (explosionTimeout > 0 && exploding) {
+        const int index = emit(provider, engine, 500, bx, by, 0.3F, 0.3F);
+        if (index >= 0) {
+            engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
+            const float a = kTurn * r();
+            const float rise = 2.0F * r() - 1.0F;
+            engine.setVelocity(index, 1.5F * static_cast<float>(FastTrig::sin(a)),
+                               1.5F * static_cast<float>(FastTrig::cos(a)), rise);
+        }
+    }
+    if (teleportFlashIn > 0.0F && teleportFlashIn < 1.0F) {
+        const float f = teleportFlashIn;
+        const float tx = teleportPad->getX();
+        const float ty = teleportPad->getY();
+        const int index = emit(provider, engine, 350, teleportStartX * (1.0F - f) + f * tx,
+                               teleportStartY * (1.0F - f) + f * ty, 0.3F, 0.3F);
+        if (index >= 0) {
+            engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
+            engine.setVelocity(index, 0.0F, 0.0F, 0.0F);
+        }
+    }
+    if (shrinkEffect > 0) {
+        const int index = provider.getParticle(*this, 350);
+        if (index >= 0) {
+            const float px = bx - 0.2F + 0.4F * r();
+            const float py = by - 0.2F + 0.4F * r();
+            engine.setPos(index, px, py, 0.3F);
+            engine.setSize(index, 0.3F);
+            engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
+            engine.setVelocity(index, 0.0F, 0.0F, 7.0F);
+        }
+    }
+    if (speedUpTimer > 0) {
+        const int index = provider.getParticle(*this, 350);
+        if (index >= 0) {
+            const float px = bx - 0.2F + 0.4F * r();
+            const float py = by - 0.2F + 0.4F * r();
+            const float pz = 0.3F + 0.2F * r();
+            engine.setPos(index, px, py, pz);
+            engine.setSize(index, 0.4F);
+            engine.setColor(index, 1.0F, 1.0F, 0.9F, 1.0F);
+            engine.setVelocity(index, 0.0F, 0.0F, 3.0F);
+        }
+    }
+    if (powerPill > 0) {
+        for (int i = 0; i < 4; ++i) {
+            const int index = provider.getParticle(*this, 600);
+            if (index < 0) {
+                continue;
+            }
+            const float a = kTurn * r();
+            const float d = r();
+            const float pz = 0.3F * r();
+            engine.setPos(index, bx + 0.5F * d * static_cast<float>(FastTrig::cos(a)),
+                          by + 0.5F * d * static_cast<float>(FastTrig::sin(a)), pz);
+            engine.setSize(index, 0.06F);
+            engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
+            engine.setVelocity(index, 0.0F, 0.0F, 3.0F);
+        }
+    }
+}
+
+void Ball::updateParticle(int index, int /*delta*/, render::ParticleEngine& engine, int /*life*/) {
+    // The ball's state now decides, whatever made the particle; the timers run on
+    // below 0 so the last particles of an effect fade the way it made them.
+    if (teleportFlashIn > 0.0F && teleportFlashIn < 1.0F) {
+        engine.adjustColor(index, 0.0F, 0.0F, -0.03F, -0.01F);
+        engine.adjustSize(index, -0.0001F);
+    } else if (exploding) {
+        engine.adjustColor(index, -0.004F, -0.004F, 0.0F, -0.01F);
+    } else if (popping) {
+        engine.adjustColor(index, 0.0F, 0.0F, 0.0F, -0.02F);
+    } else if (shrinkEffect >= -399) {
+        engine.adjustColor(index, 0.0F, -0.01F, 0.0F, -0.01F);
+        engine.adjustSize(index, -0.002F);
+    } else if (speedUpTimer >= -399) {
+        engine.adjustColor(index, 0.0F, -0.007F, -0.01F, -0.01F);
+        engine.adjustSize(index, -0.004F);
+    } else if (powerPill >= -999) {
+        engine.adjustColor(index, 0.0F, 0.0F, -0.05F, -0.01F);
+        engine.setPos(index, engine.getX(index) + lastMoveX, engine.getY(index) + lastMoveY,
+                      engine.getZ(index));
+    } else {
+        engine.adjustColor(index, -0.01F, -0.01F, -0.01F, -0.01F);
+    }
+}
 
 void Ball::init() {
     model = render::ObjLoader::loadObj("res/ball.obj");

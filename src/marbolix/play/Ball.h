@@ -141,6 +141,9 @@ private:
     void sizeCircles();
     // Turns the orientation by a roll of (mx, my) over the floor.
     void roll(float mx, float my);
+    // A particle for the ball placed and sized, or -1 when none is free.
+    int emit(ParticleProvider& provider, render::ParticleEngine& engine, int life, float x, float y,
+             float pz, float particleSize);
 
     Map* map;
     BallType* renderer;

@@ -259,6 +259,34 @@ TEST_F(BestTimesTest, AnAnswerThatComesWhileAwayIsStoredOnTheNextEntry) {
     EXPECT_LT(screen.getRankTimer(), 0) << "no reveal on entry";
 }
 
+TEST_F(BestTimesTest, AnAnswerStillUnderWayWhenTheScreenComesBackIsApplied) {
+    LoopbackHttpServer server({200, "", LoopbackHttpServer::Behaviour::Silent});
+    useServer(server);
+    platform::HttpLimits patient;
+    patient.total = std::chrono::hours(1);
+    screen.setPostLimits(patient);
+    Configuration::setGlobalValue("rank", 9.0F);
+    Configuration::setGlobalValue("score", 50.0F);
+    enter();
+    pointAt(kUpdate.x, kUpdate.y);
+    frame();
+    click(screen);
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    // Away and back while the post is out: the entry shows the stored values again.
+    screen.leaveState(game);
+    enter();
+    EXPECT_EQ(texts(), (Texts{"Your Online Rank: #9", "Your Online Score: 50"}));
+    // The answer's lines as the post's thread hands them over, the first a score of -1.
+    screen.reportLine("-1");
+    frame();
+    screen.leaveState(game);
+    enter();
+    screen.reportLine("0");
+    frame(0);
+    EXPECT_EQ(stored(), std::make_pair(1.0F, -1.0F));
+    EXPECT_EQ(texts(), (Texts{"Your Online Rank: #1", "Your Online Score: -1"}));
+}
+
 TEST_F(BestTimesTest, ViewTimesOpensTheBoardAtMostOnceIn5SecondsOfScreenTime) {
     const lumenfell::test::FakeBrowser browser;
     Configuration::prefs().putString("server", "http://127.0.0.1:1001");
