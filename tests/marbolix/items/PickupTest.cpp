@@ -20,7 +20,24 @@ bool inLevel(const Map& level, const MapElement& element) {
     return std::find(items.begin(), items.end(), &element) != items.end();
 }
 
-TEST(PickupTest, APowerPillPowersTheBallForTenSecondsAndSparklesUntilCollected) {
+TEST(PickupTest, APowerPillSparklesUntilItIsCollected) {
+    LevelFixture f;
+    PowerPill& pill = f.item<PowerPill>(*f.level, 4.0F, 1.0F, std::string("powerpill"));
+    f.create();
+    // One sparkle a step while it waits.
+    f.steps(10);
+    EXPECT_EQ(f.hub.getEngine().getParticleCount(), 10);
+    EXPECT_EQ(f.hub.getEffectCount(), 1U);
+    pill.hit(nullptr, 0.0F);
+    EXPECT_TRUE(pill.finished());
+    f.step();
+    EXPECT_EQ(f.hub.getEffectCount(), 0U);
+    // No more; the last ones fade and die within their 600 ms.
+    f.steps(120);
+    EXPECT_EQ(f.hub.getEngine().getParticleCount(), 0);
+}
+
+TEST(PickupTest, APowerPillPowersTheBallForTenSeconds) {
     SoundSlot collect(PowerPill::collect);
     LevelFixture f;
     f.floor(0, 0, 10, 2);
@@ -28,25 +45,14 @@ TEST(PickupTest, APowerPillPowersTheBallForTenSecondsAndSparklesUntilCollected) 
     Ball& ball = f.ball(1, 1);
     PowerPill& pill = f.item<PowerPill>(*f.level, 4.0F, 1.0F, std::string("powerpill"));
     f.create();
-
-    // One sparkle a step while it waits.
-    f.steps(10);
-    EXPECT_EQ(f.hub.getEngine().getParticleCount(), 10);
-    const std::size_t effects = f.hub.getEffectCount();
-
-    const int taken = f.stepUntil([&] { return !inLevel(*f.level, pill); }, 2000, 0, 10);
-    ASSERT_GT(taken, 0);
+    ASSERT_GT(f.stepUntil([&] { return !inLevel(*f.level, pill); }, 2000, 0, 10), 0);
     EXPECT_TRUE(ball.isPowerOn());
     ASSERT_EQ(collect.count(), 1U);
     EXPECT_FLOAT_EQ(collect.last().pitch, 1.5F);
     EXPECT_TRUE(pill.finished());
-    EXPECT_EQ(f.hub.getEffectCount(), effects - 1);
-    // No more sparkles; the last ones fade and die within 600 ms.
-    f.steps(121);
-    EXPECT_EQ(f.hub.getEngine().getParticleCount(), 0);
 
     // 10000 ms from the collection, then the power is gone.
-    f.steps(2000 - 121 - 2);
+    f.steps(2000 - 2);
     EXPECT_TRUE(ball.isPowerOn());
     f.steps(2);
     EXPECT_FALSE(ball.isPowerOn());
