@@ -56,12 +56,15 @@ protected:
         resetDrawingState();
     }
 
-    // The mouse over (x, y) of the 600 by 600 screen space, in a 600 by 600 window.
-    static void pointAt(float x, float y) {
-        moveMouse(static_cast<int>(x), 600 - static_cast<int>(y));
+    // The mouse over (x, y) of the 600 by 600 screen space, centred in the window as it
+    // is now.
+    void pointAt(float x, float y) {
+        const int xo = (window.get().getWidth() - 600) / 2;
+        const int yo = (window.get().getHeight() - 600) / 2;
+        moveMouse(static_cast<int>(x) + xo, 600 - static_cast<int>(y) + yo);
     }
     // A corner that no screen has a choice in.
-    static void pointAway() { pointAt(2.0F, 2.0F); }
+    void pointAway() { pointAt(2.0F, 2.0F); }
 
     // A press and release, each seen by one update of the screen.
     void click(state::GameState& screen, int button = 0, int delta = 10) {
