@@ -182,6 +182,8 @@ CAPTION="150:255 110:230 0:140"
 LIT="230:255 150:255 0:140"
 # The outline and shadow of a menu text: grey, never the sky.
 TEXT_DARK="0:150 0:150 0:150"
+# The green fill of the settings pages' value bars.
+GREEN="0:60 140:255 0:60"
 
 # The main menu's captions in a 600 by 600 window: play game, settings, best times, quit.
 MENU_CAPTIONS=("200 200 216 83" "214 280 192 84" "163 430 285 70" "254 500 102 84")
@@ -196,6 +198,31 @@ main_menu_shown() {
         [ "$(count "$1" $rect "$CAPTION")" -gt 300 ] || return 1
     done
     [ "$(count "$1" 556 570 42 28 "$TEXT_DARK")" -gt 30 ]
+}
+
+# How often the screen of that number has been entered so far.
+screen_entries() {
+    grep -c "^screen $1 " "$EVENTS" || true
+}
+
+# choose_at X Y: a left click at window pixel (X, Y) once the mouse has rested there.
+choose_at() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+}
+
+# go_to CODE X Y: chooses (X, Y) and waits until screen CODE is entered once more and
+# its fade in is over.
+go_to() {
+    local before
+    before=$(screen_entries "$1")
+    choose_at "$2" "$3"
+    entered_again() {
+        [ "$(screen_entries "$1")" -gt "$2" ]
+    }
+    wait_until "$E2E_TIMEOUT" entered_again "$1" "$before" || fail "screen $1 did not come"
+    sleep 0.6
 }
 
 # Holds a key down long enough for a frame to see it (the game reads the keys' state once

@@ -1,9 +1,11 @@
 // What the end-to-end scripts cannot do quickly with the usual X tools: read a value out
-// of the game's settings file, ask a window to close the way a window manager does, and
-// count the pixels of a screenshot that fall in a colour range.
+// of the game's settings file, ask a window to close the way a window manager does, count
+// the pixels of a screenshot that fall in a colour range, and measure how loud a stretch
+// of the sound that OpenAL Soft's wave writer recorded is.
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -23,7 +25,9 @@ int usage() {
     std::cerr << "usage: e2e_probe setting <folder> <key>\n"
                  "       e2e_probe close <window id>\n"
                  "       e2e_probe count <picture.xwd> <x> <y> <w> <h> <r0:r1> <g0:g1> <b0:b1> "
-                 "[not]\n";
+                 "[not]\n"
+                 "       e2e_probe seconds <sound.wav>\n"
+                 "       e2e_probe level <sound.wav> <from seconds> <to seconds>\n";
     return 2;
 }
 
@@ -136,6 +140,97 @@ int countPixels(char** argv, bool outside) {
     return 0;
 }
 
+// A recording of 16-bit PCM, its channels averaged. A recording whose writer was not
+// closed has no data size yet: its data then runs to the end of the file.
+class WaveRecording {
+public:
+    explicit WaveRecording(const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                               std::istreambuf_iterator<char>()};
+        if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+            std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE") {
+            return;
+        }
+        int channels = 0;
+        int bits = 0;
+        std::size_t at = 12;
+        while (at + 8 <= bytes.size()) {
+            const std::string id(bytes.begin() + static_cast<long>(at),
+                                 bytes.begin() + static_cast<long>(at) + 4);
+            const std::size_t size = little(bytes, at + 4, 4);
+            const std::size_t body = at + 8;
+            if (id == "fmt " && body + 16 <= bytes.size()) {
+                channels = static_cast<int>(little(bytes, body + 2, 2));
+                rate = static_cast<int>(little(bytes, body + 4, 4));
+                bits = static_cast<int>(little(bytes, body + 14, 2));
+            } else if (id == "data") {
+                const std::size_t end =
+                    size == 0 || size > bytes.size() - body ? bytes.size() : body + size;
+                if (channels <= 0 || bits != 16) {
+                    return;
+                }
+                const std::size_t frame = static_cast<std::size_t>(channels) * 2;
+                for (std::size_t f = body; f + frame <= end; f += frame) {
+                    float sum = 0.0F;
+                    for (int c = 0; c < channels; ++c) {
+                        const auto v = static_cast<std::int16_t>(
+                            little(bytes, f + static_cast<std::size_t>(c) * 2, 2));
+                        sum += static_cast<float>(v) / 32768.0F;
+                    }
+                    mono.push_back(sum / static_cast<float>(channels));
+                }
+                valid = rate > 0;
+                return;
+            }
+            at = body + size + (size % 2);
+        }
+    }
+
+    bool valid = false;
+    int rate = 0;
+    std::vector<float> mono;
+
+    double seconds() const { return static_cast<double>(mono.size()) / rate; }
+
+    // The root mean square of the samples from `from` to `to` seconds.
+    double level(double from, double to) const {
+        const auto first = static_cast<std::size_t>(std::max(0.0, from) * rate);
+        const auto last = std::min(mono.size(), static_cast<std::size_t>(std::max(0.0, to) * rate));
+        if (first >= last) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        for (std::size_t i = first; i < last; ++i) {
+            sum += static_cast<double>(mono[i]) * mono[i];
+        }
+        return std::sqrt(sum / static_cast<double>(last - first));
+    }
+
+private:
+    static std::uint32_t little(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            value = (value << 8U) | bytes.at(at + static_cast<std::size_t>(i));
+        }
+        return value;
+    }
+};
+
+int measureSound(int argc, char** argv) {
+    const WaveRecording wave(argv[2]);
+    if (!wave.valid) {
+        std::cerr << "e2e_probe: not a 16-bit PCM recording: " << argv[2] << "\n";
+        return 1;
+    }
+    if (argc == 3) {
+        std::printf("%.3f\n", wave.seconds());
+    } else {
+        std::printf("%.5f\n", wave.level(std::atof(argv[3]), std::atof(argv[4])));
+    }
+    return 0;
+}
+
 // Prints the text stored under the key in the settings file of the folder, or nothing.
 int printSetting(const std::filesystem::path& folder, const std::string& key) {
     if (!std::filesystem::exists(folder / "userdat.dat")) {
@@ -179,6 +274,12 @@ int main(int argc, char** argv) {
     }
     if (command == "count" && (argc == 10 || (argc == 11 && std::string(argv[10]) == "not"))) {
         return countPixels(argv, argc == 11);
+    }
+    if (command == "seconds" && argc == 3) {
+        return measureSound(argc, argv);
+    }
+    if (command == "level" && argc == 5) {
+        return measureSound(argc, argv);
     }
     return usage();
 }
