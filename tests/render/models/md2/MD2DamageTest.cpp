@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "render/buffer/RecordingBuffers.h"
+#include "render/models/cio/Damage.h"
+#include "render/models/md2/MD2Loader.h"
+#include "render/models/md2/MD2Writer.h"
+#include "util/ResourceLoader.h"
+
+namespace lumenfell::render {
+namespace {
+
+// Randomly damaged files end in a model or an error, never in a crash, a hang or a huge
+// allocation: under the sanitizers any read outside the file or undefined arithmetic fails.
+TEST(MD2Damage, DamagedFilesEndInAModelOrAnError) {
+    const std::string good = test::squareModel({"run1", "run2", "run3", "stand"}).write();
+    const MD2Anim anims[] = {MD2Anim(0, 2, 10, true), MD2Anim(3, 3, 10, false)};
+    const int steps[] = {3, 1};
+    const std::vector<std::string> prefixes{"run"};
+    std::mt19937 random(20240611);
+    int loaded = 0;
+    int refused = 0;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3000; ++i) {
+        const std::string bytes = test::damage(good, random);
+        util::ResourceLoader::addResource("test/md2/random.md2", bytes);
+        test::BufferRecorder recorder;
+        try {
+            switch (i % 3) {
+                case 0:
+                    MD2Loader::load("test/md2/random.md2", recorder.source());
+                    break;
+                case 1:
+                    MD2Loader::load("test/md2/random.md2", prefixes, recorder.source());
+                    break;
+                default: {
+                    const auto model = MD2Loader::loadInterpolated("test/md2/random.md2", anims,
+                                                                   steps, recorder.source());
+                    if (model->getFrameCount() > 0 && model->getSteps(0) > 0) {
+                        model->renderFrame(0, 0.5F);
+                    }
+                    break;
+                }
+            }
+            ++loaded;
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(loaded, 100);
+    EXPECT_GT(refused, 100);
+}
+
+}  // namespace
+}  // namespace lumenfell::render
