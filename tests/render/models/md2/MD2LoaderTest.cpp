@@ -61,12 +61,12 @@ TEST(MD2Loader, ReadsEveryFrameWithItsCornersReversed) {
         const float x = static_cast<float>(f);
         const float side = static_cast<float>(8 + f) * 0.25F;
         const std::string what = "frame " + std::to_string(f);
-        // Triangle (0, 1, 2) arrives as corners 2, 1, 0; triangle (0, 2, 3) as 3, 2, 0.
-        expectPoint(points[0], Tuple3(x + side, side - 2, 0), 11, 1, 1, what);
-        expectPoint(points[1], Tuple3(x + side, -2, 0), 0, 1, 0, what);
+        // Triangle (0, 2, 1) arrives as corners 1, 2, 0; triangle (0, 3, 2) as 2, 3, 0.
+        expectPoint(points[0], Tuple3(x + side, -2, 0), 0, 1, 0, what);
+        expectPoint(points[1], Tuple3(x + side, side - 2, 0), 11, 1, 1, what);
         expectPoint(points[2], Tuple3(x, -2, 0), 5, 0, 0, what);
-        expectPoint(points[3], Tuple3(x, side - 2, 0), 6, 0, 1, what);
-        expectPoint(points[4], Tuple3(x + side, side - 2, 0), 11, 1, 1, what);
+        expectPoint(points[3], Tuple3(x + side, side - 2, 0), 11, 1, 1, what);
+        expectPoint(points[4], Tuple3(x, side - 2, 0), 6, 0, 1, what);
         expectPoint(points[5], Tuple3(x, -2, 0), 5, 0, 0, what);
 
         const Bounds* box = model->getRoughBounds(f);

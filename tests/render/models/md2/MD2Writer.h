@@ -97,13 +97,15 @@ struct MD2File {
     }
 };
 
-// A small model: a square of two triangles over four vertices, in `frameNames.size()`
+// A small model: a square of two triangles over four vertices (corners counter-clockwise
+// from the origin), in `frameNames.size()`
 // frames, the square moving one unit in x (and growing a little) from frame to frame.
 // Texture coordinates are the square's corners on a 256 by 128 skin.
 inline MD2File squareModel(const std::vector<std::string>& frameNames) {
     MD2File file;
     file.texcoords = {{0, 0}, {256, 0}, {256, 128}, {0, 128}};
-    file.triangles = {{{0, 1, 2}, {0, 1, 2}}, {{0, 2, 3}, {0, 2, 3}}};
+    // Wound clockwise, as MD2 files are.
+    file.triangles = {{{0, 2, 1}, {0, 2, 1}}, {{0, 3, 2}, {0, 3, 2}}};
     for (std::size_t f = 0; f < frameNames.size(); ++f) {
         MD2File::Frame frame;
         frame.name = frameNames[f];
