@@ -9,13 +9,15 @@
 #include "render/models/cio/Damage.h"
 #include "render/models/md2/MD2Loader.h"
 #include "render/models/md2/MD2Writer.h"
+#include "util/Errors.h"
 #include "util/ResourceLoader.h"
 
 namespace lumenfell::render {
 namespace {
 
-// Randomly damaged files end in a model or an error, never in a crash, a hang or a huge
-// allocation: under the sanitizers any read outside the file or undefined arithmetic fails.
+// Randomly damaged files end in a model or the reader's own error, never in another
+// exception, a crash, a hang or a huge allocation: under the sanitizers any read outside
+// the file or undefined arithmetic fails.
 TEST(MD2Damage, DamagedFilesEndInAModelOrAnError) {
     const std::string good = test::squareModel({"run1", "run2", "run3", "stand"}).write();
     const MD2Anim anims[] = {MD2Anim(0, 2, 10, true), MD2Anim(3, 3, 10, false)};
@@ -25,7 +27,7 @@ TEST(MD2Damage, DamagedFilesEndInAModelOrAnError) {
     int loaded = 0;
     int refused = 0;
     testing::internal::CaptureStderr();
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         const std::string bytes = test::damage(good, random);
         util::ResourceLoader::addResource("test/md2/random.md2", bytes);
         test::BufferRecorder recorder;
@@ -47,13 +49,17 @@ TEST(MD2Damage, DamagedFilesEndInAModelOrAnError) {
                 }
             }
             ++loaded;
-        } catch (const std::exception&) {
+        } catch (const util::IoError&) {
             ++refused;
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "damaged file " << i << " ended in " << failure.what();
         }
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_GT(loaded, 100);
-    EXPECT_GT(refused, 100);
+    RecordProperty("loaded", loaded);
+    RecordProperty("refused", refused);
+    EXPECT_GT(loaded, 500);
+    EXPECT_GT(refused, 500);
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include "render/models/cio/Damage.h"
 #include "render/models/md3/MD3Loader.h"
 #include "render/models/md3/MD3Writer.h"
+#include "util/Errors.h"
 #include "util/ResourceLoader.h"
 
 namespace lumenfell::render {
 namespace {
 
-// Randomly damaged files end in a model or an error, never in a crash, a hang or a huge
-// allocation: under the sanitizers any read outside the file or undefined arithmetic fails.
+// Randomly damaged files end in a model or the reader's own error, never in another
+// exception, a crash, a hang or a huge allocation: under the sanitizers any read outside
+// the file or undefined arithmetic fails.
 TEST(MD3Damage, DamagedFilesEndInAModelOrAnError) {
     test::MD3File file;
     file.frameCount = 2;
@@ -27,7 +29,7 @@ TEST(MD3Damage, DamagedFilesEndInAModelOrAnError) {
     int loaded = 0;
     int refused = 0;
     testing::internal::CaptureStderr();
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         const std::string bytes = test::damage(good, random);
         util::ResourceLoader::addResource("test/md3/random.md3", bytes);
         test::BufferRecorder recorder;
@@ -37,13 +39,17 @@ TEST(MD3Damage, DamagedFilesEndInAModelOrAnError) {
             model->renderFrame(i);
             model->renderFrame(-i);
             ++loaded;
-        } catch (const std::exception&) {
+        } catch (const util::IoError&) {
             ++refused;
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "damaged file " << i << " ended in " << failure.what();
         }
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_GT(loaded, 100);
-    EXPECT_GT(refused, 100);
+    RecordProperty("loaded", loaded);
+    RecordProperty("refused", refused);
+    EXPECT_GT(loaded, 500);
+    EXPECT_GT(refused, 500);
 }
 
 }  // namespace
