@@ -40,9 +40,9 @@ void checkSection(std::string_view what, std::int64_t count, std::int64_t size, 
 }
 
 // The file as the stages read it: each from a fresh reader over the whole bytes.
-class MD2File {
+class MD2Bytes {
 public:
-    explicit MD2File(std::span<const std::byte> bytes) : bytes_(bytes) {}
+    explicit MD2Bytes(std::span<const std::byte> bytes) : bytes_(bytes) {}
 
     template <typename Read>
     auto at(std::int64_t offset, Read read) const {
@@ -97,7 +97,7 @@ std::unique_ptr<Model> loadWith(std::string_view ref, std::string_view what, Bui
     util::Log::log(std::string(what) + std::string(ref) + " (" + std::to_string(bytes.size()) +
                    ")");
     try {
-        const MD2File file(bytes);
+        const MD2Bytes file(bytes);
         const MD2Header header = file.readHeader();
         const MD2Faces faces = file.readFaces(header);
         const MD2TextureCoordinates tex = file.readTex(header);
