@@ -33,6 +33,8 @@
 #include "marbolix/level/Map.h"
 #include "marbolix/play/Ball.h"
 #include "support/CountingAllocator.h"
+// The tests' level of every item, built from the game's own headers.
+#include "../tests/support/EveryItemLevel.h"
 
 namespace {
 
@@ -276,5 +278,13 @@ void BM_FloorsAndWallsLevelStep(benchmark::State& state) {
     runLevel(state, floorsAndWallsLevel, findSwitched, switchAt);
 }
 BENCHMARK(BM_FloorsAndWallsLevelStep)->Unit(benchmark::kMillisecond);
+
+// One of every item on a walled board, the creatures walking: cubits, exits, pickups,
+// teleports, switches, plates and their doors, bouncer, bumpers and their bridge, pegs,
+// stud, spikes, fan, gravity well, a fence and three creatures.
+void BM_EveryItemLevelStep(benchmark::State& state) {
+    runLevel(state, lumenfell::test::EveryItemLevel::build);
+}
+BENCHMARK(BM_EveryItemLevelStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
