@@ -17,11 +17,24 @@
 #include "marbolix/floors/OneWayTile.h"
 #include "marbolix/floors/Roof.h"
 #include "marbolix/floors/Tube.h"
+#include "marbolix/items/Bouncer.h"
+#include "marbolix/items/Bumper.h"
 #include "marbolix/items/CubitItem.h"
 #include "marbolix/items/ExitItem.h"
+#include "marbolix/items/Fan.h"
+#include "marbolix/items/Fence.h"
 #include "marbolix/items/Fuggle.h"
+#include "marbolix/items/GravityProducer.h"
+#include "marbolix/items/Peg.h"
+#include "marbolix/items/PowerPill.h"
+#include "marbolix/items/ShrinkToken.h"
+#include "marbolix/items/SpeedToken.h"
+#include "marbolix/items/Spikes.h"
 #include "marbolix/items/Stud.h"
+#include "marbolix/items/Switch.h"
 #include "marbolix/items/Teleport.h"
+#include "marbolix/items/ToggleSwitch.h"
+#include "marbolix/items/WaitPad.h"
 #include "marbolix/level/ElementText.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/play/Ball.h"
@@ -124,6 +137,7 @@ MapLoader::MapLoader(const std::string& ref, int x, int y) {
         qdxml::QDParser::parse(*this, *in);
         map->setBounds(maxX, maxY, minX, minY);
     } catch (const std::exception& failure) {
+        util::Log::log("Unable to read level " + ref);
         util::Log::log(failure);
         throw util::IoError(failure.what());
     }
@@ -214,7 +228,8 @@ void MapLoader::considerWall(const Attributes& a) {
     }
     if (hasFill(a, "#ccffff")) {
         const Rect r = readRect(a);
-        addBumper(r.x + r.w / 2.0F, r.y + r.h / 2.0F, r.w > r.h ? 1 : 2, r.id);
+        map->addItem(std::make_unique<Bumper>(*map, r.x + r.w / 2.0F, r.y + r.h / 2.0F,
+                                              r.w > r.h ? 1 : 2, r.id));
     }
     const bool red = hasFill(a, "#ff0000");
     const bool blue = hasFill(a, "#0000ff");
@@ -246,9 +261,6 @@ void MapLoader::considerWall(const Attributes& a) {
     }
     map->addItem(std::make_unique<Block>(*map, r.x, r.y, r.w, r.h, height, type, soft, blockId));
 }
-
-void MapLoader::addBumper(float /*x*/, float /*y*/, int /*type*/,
-                          const std::optional<std::string>& /*id*/) {}
 
 void MapLoader::considerData(const Attributes& a) {
     if (!hasFill(a, "#cccccc")) {
@@ -321,7 +333,16 @@ void MapLoader::considerCubit(const Attributes& a) {
     map->addItem(std::make_unique<CubitItem>(*map, cx, cy));
 }
 
-void MapLoader::considerSwitch(const Attributes& /*a*/) {}
+void MapLoader::considerSwitch(const Attributes& a) {
+    // Red and blue are tested apart, as every test of the table is.
+    for (const auto& [colour, type] : {std::pair{"#ff0000", 1}, std::pair{"#0000ff", 2}}) {
+        if (hasFill(a, colour)) {
+            const float cx = length(a, "cx", *tag);
+            const float cy = length(a, "cy", *tag);
+            map->addItem(std::make_unique<Switch>(*map, cx, cy, type));
+        }
+    }
+}
 
 void MapLoader::considerExit(const Attributes& a) {
     if (!hasFill(a, "#00ff00")) {
@@ -339,14 +360,48 @@ void MapLoader::considerFeature(const Attributes& a) {
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     const std::string& id = required(a, "id", *tag);
+    // Every beginning is tested: an id may make more than one item.
     if (id.starts_with("teleport")) {
         map->addItem(std::make_unique<Teleport>(*map, id, cx, cy));
+    }
+    if (id.starts_with("bouncer")) {
+        map->addItem(std::make_unique<Bouncer>(*map, cx, cy, id));
+    }
+    if (id.starts_with("fence")) {
+        map->addItem(std::make_unique<Fence>(*map, cx, cy, id));
+    }
+    if (id.starts_with("shrink")) {
+        map->addItem(std::make_unique<ShrinkToken>(*map, cx, cy, id));
+    }
+    if (id.starts_with("speed")) {
+        map->addItem(std::make_unique<SpeedToken>(*map, cx, cy, id));
+    }
+    if (id.starts_with("waitpad")) {
+        map->addItem(std::make_unique<WaitPad>(*map, cx, cy));
+    }
+    if (id.starts_with("toggle")) {
+        map->addItem(std::make_unique<ToggleSwitch>(*map, cx, cy, id));
+    }
+    if (id.starts_with("gravity")) {
+        map->addItem(std::make_unique<GravityProducer>(*map, cx, cy, id));
+    }
+    if (id.starts_with("fan")) {
+        map->addItem(std::make_unique<Fan>(*map, cx, cy, id));
+    }
+    if (id.starts_with("peg")) {
+        map->addItem(std::make_unique<Peg>(*map, cx, cy, id));
+    }
+    if (id.starts_with("spikes")) {
+        map->addItem(std::make_unique<Spikes>(*map, cx, cy, id));
     }
     if (id.starts_with("fuggle")) {
         map->addItem(std::make_unique<Fuggle>(*map, cx, cy, id));
     }
     if (id.starts_with("stud")) {
         map->addItem(std::make_unique<Stud>(*map, cx, cy, id));
+    }
+    if (id.starts_with("powerpill")) {
+        map->addItem(std::make_unique<PowerPill>(*map, cx, cy, id));
     }
 }
 

@@ -59,7 +59,6 @@ private:
     };
     Rect readRect(const qdxml::Attributes& a);
     void consider(float x, float y);
-    void addBumper(float x, float y, int type, const std::optional<std::string>& id);
 
     std::unique_ptr<Map> map;
     float maxX = 0.0F;

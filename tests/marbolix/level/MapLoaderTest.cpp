@@ -11,6 +11,15 @@
 #include "marbolix/floors/Floor.h"
 #include "marbolix/floors/MovingBlock.h"
 #include "marbolix/floors/OneWayTile.h"
+#include "marbolix/items/Bumper.h"
+#include "marbolix/items/ExitItem.h"
+#include "marbolix/items/Fan.h"
+#include "marbolix/items/Fence.h"
+#include "marbolix/items/Fuggle.h"
+#include "marbolix/items/Stud.h"
+#include "marbolix/items/Switch.h"
+#include "marbolix/items/Teleport.h"
+#include "marbolix/items/ToggleSwitch.h"
 #include "marbolix/play/Ball.h"
 #include "support/TempDir.h"
 #include "util/Errors.h"
@@ -141,10 +150,56 @@ TEST_F(MapLoaderTest, FilledRectanglesBecomeWallsBlocksTilesAndSlidingBlocks) {
     EXPECT_FLOAT_EQ(level->getMaxY(), 4.0F);
 }
 
+TEST_F(MapLoaderTest, CirclesBecomeBallsCubitsSwitchesExitsAndFeaturesByName) {
+    const std::unique_ptr<Map> level = readDrawing(drawing("items.svg"));
+    const std::vector<std::string> items = itemsOf(*level);
+    const std::vector<std::string> classes = [&] {
+        std::vector<std::string> names;
+        for (const std::string& item : items) {
+            names.push_back(item.substr(0, item.find(' ')));
+        }
+        return names;
+    }();
+    // An unknown feature name yields nothing; a blue switch with a teleport's id is
+    // an ordinary blue switch.
+    EXPECT_EQ(
+        classes,
+        (std::vector<std::string>{
+            "Ball",     "CubitItem",   "CubitItem",  "Switch",   "Switch",       "ExitItem",
+            "ExitItem", "Bumper",      "Bumper",     "Teleport", "Bouncer",      "Fence",
+            "Fence",    "ShrinkToken", "SpeedToken", "WaitPad",  "ToggleSwitch", "GravityProducer",
+            "Fan",      "Peg",         "Spikes",     "Fuggle",   "Stud",         "PowerPill"}));
+    EXPECT_EQ(items[0], "Ball 0.5,0.5 0.4");
+    EXPECT_EQ(items[2], "CubitItem 2.5,0.5 0.4");
+    EXPECT_EQ(item<Switch>(*level, 3).getType(), 1);
+    EXPECT_EQ(item<Switch>(*level, 4).getType(), 2);
+    // A template's exits stay shut; a played copy opens them only with its cubits.
+    EXPECT_FALSE(item<ExitItem>(*level, 5).isShown());
+    // A bumper wider than high lies along x, a square one upright, each centred on its
+    // drawn rectangle.
+    EXPECT_EQ(items[7], "Bumper 7.1,0.3 0.8x0.2");
+    EXPECT_EQ(items[8], "Bumper 8.3,-0.1 0.2x0.8");
+    EXPECT_EQ(item<Bumper>(*level, 7).getInterval(), 10000);
+    EXPECT_EQ(item<Bumper>(*level, 8).getInterval(), 2500);
+    EXPECT_EQ(item<Teleport>(*level, 9).getID(), 3);
+    EXPECT_EQ(item<Fence>(*level, 11).getID(), 1);
+    EXPECT_EQ(item<ToggleSwitch>(*level, 16).getType(), Block::Type::RED);
+    EXPECT_TRUE(item<ToggleSwitch>(*level, 16).isOn());
+    EXPECT_FLOAT_EQ(item<Fan>(*level, 18).getPower(), 0.01F);
+    EXPECT_EQ(item<Fan>(*level, 18).getInterval(), 1000);
+    EXPECT_FLOAT_EQ(item<Fuggle>(*level, 21).getScale(), 3.0F);
+    EXPECT_TRUE(item<Fuggle>(*level, 21).isElectro());
+    EXPECT_FLOAT_EQ(item<Stud>(*level, 22).getRadius(), 0.25F);
+    EXPECT_EQ(level->getCubitCount(), 2);
+    EXPECT_NE(level->getBall(), nullptr);
+}
+
 TEST_F(MapLoaderTest, BrokenDrawingsFailWithTheReasonAsAnInputError) {
     const std::string head =
         "<?xml version=\"1.0\"?>\r\n<svg xmlns=\"http://www.w3.org/2000/svg\">\r\n";
     const std::string tail = "</svg>\r\n";
+    // A message of "*" stands for the element's own reason, whatever its words; none
+    // for the parser's, which gives its position.
     struct Case {
         const char* body;
         const char* message;
@@ -183,6 +238,10 @@ TEST_F(MapLoaderTest, BrokenDrawingsFailWithTheReasonAsAnInputError) {
         {"<ellipse cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>",
          "Missing attribute \"id\" of a ellipse"},
         {"<ellipse cx=\"10\" cy=\"10\" fill=\"none\"/>", "Missing attribute \"rx\" of a ellipse"},
+        {"<rect id=\"soon\" x=\"0\" y=\"0\" width=\"40\" height=\"10\" fill=\"#ccffff\"/>", "*"},
+        {"<ellipse id=\"teleport\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>", "*"},
+        {"<ellipse id=\"fence,x\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>", "*"},
+        {"<ellipse id=\"fan\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>", "*"},
         {"<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\"/>",
          "Missing attribute \"stroke-width\" of a line"},
         {"<rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\" stroke=\"#000000\"",
@@ -193,7 +252,10 @@ TEST_F(MapLoaderTest, BrokenDrawingsFailWithTheReasonAsAnInputError) {
             readDrawing(head + c.body + "\r\n" + tail);
             ADD_FAILURE() << "read: " << c.body;
         } catch (const util::IoError& failure) {
-            if (c.message != nullptr) {
+            if (c.message != nullptr && std::string(c.message) == "*") {
+                // The item's own reason, whatever its words.
+                EXPECT_NE(std::string(failure.what()), "") << c.body;
+            } else if (c.message != nullptr) {
                 EXPECT_STREQ(failure.what(), c.message) << c.body;
             } else {
                 EXPECT_NE(std::string(failure.what()).find(" near line "), std::string::npos)

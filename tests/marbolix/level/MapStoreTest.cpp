@@ -6,6 +6,8 @@
 
 #include "marbolix/Configuration.h"
 #include "support/TempDir.h"
+#include "util/Errors.h"
+#include "util/ResourceLoader.h"
 
 namespace lumenfell::marbolix {
 namespace {
@@ -41,11 +43,14 @@ protected:
     static void finish(int x, int y, std::int64_t ms = 15000) {
         Configuration::setBestTime(MapStore::getMapName(x, y), ms);
     }
-    // Stars on the first `count` ordinary levels, row by row.
+    // Stars on the first `count` ordinary levels, row by row; levels already on target
+    // are not stored again.
     static void earnStars(int count) {
         for (int y = 0; y <= 10 && count > 0; ++y) {
             for (int x = 0; x <= y && x < 8 && count > 0; ++x, --count) {
-                finish(x, y);
+                if (!MapStore::isOnTarget(x, y)) {
+                    finish(x, y);
+                }
             }
         }
     }
@@ -116,9 +121,9 @@ TEST_F(MapStoreTest, BonusLevelsAppearWithStarsAndOpenWithTheirSecretExit) {
         int stars;
         const char* setting;
     };
+    // One growing star count passes each bonus level's threshold in turn.
     for (const Cell c : {Cell{3, 0, 20, "hidden1"}, Cell{3, 1, 30, "hidden2"},
                          Cell{4, 1, 40, "hidden3"}, Cell{4, 2, 50, "hidden4"}}) {
-        SetUp();
         EXPECT_TRUE(MapStore::isHidden(c.x, c.y));
         earnStars(c.stars - 1);
         ASSERT_EQ(MapStore::getStarCount(), c.stars - 1);
@@ -132,7 +137,6 @@ TEST_F(MapStoreTest, BonusLevelsAppearWithStarsAndOpenWithTheirSecretExit) {
         Configuration::setGlobalValue(c.setting, 1.0F);
         EXPECT_TRUE(MapStore::isDiscovered(c.x, c.y));
         EXPECT_TRUE(MapStore::isAccessible(c.x, c.y)) << c.setting;
-        TearDown();
     }
     EXPECT_FALSE(MapStore::isHidden(2, 2));
     EXPECT_FALSE(MapStore::hasEnoughStars(2, 2));
@@ -147,6 +151,22 @@ TEST_F(MapStoreTest, WithTheOverrideClearedBonusCellsAreOrdinaryCells) {
     EXPECT_FALSE(MapStore::isAccessible(3, 0));
     finish(3, 0);
     EXPECT_TRUE(MapStore::isAccessible(3, 1));
+}
+
+TEST_F(MapStoreTest, ALevelThatCannotBeReadEndsTheStoresStartWithItsNameInTheLog) {
+    const std::string name = "maps/level-9-19.svg";
+    util::ResourceLoader::addResource(name, "<svg><rect x=\"1\" y=\"2\"");
+    ::testing::internal::CaptureStderr();
+    try {
+        MapStore::init();
+        ADD_FAILURE() << "a broken level was read";
+    } catch (const util::IoError& failure) {
+        EXPECT_NE(std::string(failure.what()).find(" near line 1"), std::string::npos)
+            << failure.what();
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    util::ResourceLoader::removeResource(name);
+    EXPECT_NE(log.find("Unable to read level " + name), std::string::npos) << log;
 }
 
 }  // namespace
