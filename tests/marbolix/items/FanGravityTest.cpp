@@ -1,10 +1,12 @@
 // Fans and gravity wells moving a ball without touching it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "marbolix/items/Fan.h"
 #include "marbolix/items/GravityProducer.h"
+#include "marbolix/items/Teleport.h"
 #include "marbolix/play/Ball.h"
 #include "support/ItemTestSupport.h"
 
@@ -164,6 +166,31 @@ TEST(FanGravityTest, ABallRollingPastAWellIsDrawnIn) {
     ball.getPhysicsBody().setVelocity(0.5F, 0.0F);
     f.steps(300);
     EXPECT_GT(ball.getY(), 12.5F);
+}
+
+TEST(FanGravityTest, ABallArrivingOnAWellsCentreIsNotFlungToNowhere) {
+    LevelFixture f;
+    f.floor(0, 0, 20, 20);
+    Ball& ball = f.ball(2.0F, 2.0F);
+    f.item<Teleport>(*f.level, std::string("teleport,1"), 2.0F, 2.0F);
+    f.item<Teleport>(*f.level, std::string("teleport,1"), 10.0F, 10.0F);
+    // The partner pad lies under the well's post.
+    f.item<GravityProducer>(*f.level, 10.0F, 10.0F, std::string("gravity"));
+    f.create();
+    for (int i = 0; i < 600; ++i) {
+        f.step();
+        ASSERT_TRUE(std::isfinite(ball.getX()) && std::isfinite(ball.getY())) << i;
+        ASSERT_TRUE(std::isfinite(ball.getVelocityX())) << i;
+    }
+    EXPECT_LT(std::hypot(ball.getX() - 10.0F, ball.getY() - 10.0F), 2.0F);
+}
+
+TEST(FanGravityTest, AFanStartingAtTheFarEndOfTheClockStillSwitches) {
+    LevelFixture f;
+    Fan& fan = f.item<Fan>(*f.level, 5.0F, 5.0F, std::string("fan,down,2000,-2147483648"));
+    f.create();
+    f.step();
+    EXPECT_TRUE(fan.isOn());
 }
 
 }  // namespace

@@ -154,5 +154,15 @@ TEST(FenceTest, APostIdNeedsItsNumber) {
     EXPECT_THROW(Fence(level, 1, 1, "fence,1,later"), std::invalid_argument);
 }
 
+TEST(FenceTest, TheLongestOffsetIsReadWithoutOverflow) {
+    LevelFixture f;
+    Fence& post = f.item<Fence>(*f.level, 2.0F, 2.0F, std::string("fence,1,2147483647"));
+    f.item<Fence>(*f.level, 6.0F, 2.0F, std::string("fence,2"));
+    f.create();
+    f.level->update(f.hub, 2'000'000'000, 0, 0);
+    f.level->update(f.hub, 2'000'000'000, 0, 0);
+    EXPECT_TRUE(post.isOn());
+}
+
 }  // namespace
 }  // namespace lumenfell::marbolix

@@ -1,6 +1,8 @@
 // The creature: walking, turning, and what it does to the ball and the ball to it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "marbolix/items/Fan.h"
 #include "marbolix/items/Fuggle.h"
 #include "marbolix/items/GravityProducer.h"
@@ -252,6 +254,41 @@ TEST(FuggleTest, TheLevelsContactTableForACreatureThatMoves) {
     powered.powerOn();
     EXPECT_TRUE(g.level->hit(powered.getPhysicsBody(), *other.getBody(), 0.3F));
     EXPECT_TRUE(other.isExploding());
+}
+
+TEST(FuggleTest, ABurstingCreatureHarmsNoOne) {
+    SoundSlot spark(Fuggle::spark);
+    LevelFixture f;
+    f.floor(0, 0, 10, 10);
+    Ball& powered = f.ball(5.0F, 6.7F);
+    Ball& plain = f.ball(6.7F, 5.0F);
+    Fuggle& creature = f.item<Fuggle>(*f.level, 5.0F, 5.0F, std::string("fuggle,electro,big"));
+    f.create();
+    f.step();
+    powered.powerOn();
+    EXPECT_TRUE(f.level->hit(powered.getPhysicsBody(), *creature.getBody(), 0.1F));
+    ASSERT_TRUE(creature.isExploding());
+    // Still in the space for its last second, it may run into the other ball.
+    const float vx = plain.getVelocityX();
+    EXPECT_FALSE(f.level->hit(creature.getPhysicsBody(), *plain.getBody(), 0.0F));
+    EXPECT_FALSE(plain.isExploding());
+    EXPECT_EQ(plain.getVelocityX(), vx);
+    EXPECT_EQ(spark.count(), 0U);
+}
+
+TEST(FuggleTest, ItKeepsWalkingAfterAnyLengthOfPlay) {
+    LevelFixture f;
+    f.floor(0, 0, 10, 10);
+    Fuggle& creature = f.item<Fuggle>(*f.level, 5.0F, 5.0F, std::string("fuggle"));
+    f.create();
+    for (int i = 0; i < 3; ++i) {
+        creature.update(f.hub, 1'000'000'000, 0, 0);
+    }
+    creature.getShape()->setX(5.0F);
+    creature.getShape()->setY(5.0F);
+    f.steps(10);
+    EXPECT_TRUE(std::isfinite(creature.getX()));
+    EXPECT_NE(creature.getY(), 5.0F);
 }
 
 }  // namespace

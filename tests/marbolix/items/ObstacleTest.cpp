@@ -162,5 +162,11 @@ TEST(ObstacleTest, SpikesWithoutASpikeAreaStillChangeAndDrawTurned) {
     EXPECT_THROW(Spikes(*s.f.level, 1, 1, "spikes,0,soon"), std::invalid_argument);
 }
 
+TEST(ObstacleTest, SpikesStartingAtTheFarEndOfTheClockStillComeOut) {
+    SpikeLevel s("spikes,0,-2147483648", 1.0F, 1.0F);
+    s.f.step();
+    EXPECT_TRUE(s.spikes->areOut());
+}
+
 }  // namespace
 }  // namespace lumenfell::marbolix

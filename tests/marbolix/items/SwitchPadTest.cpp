@@ -215,5 +215,19 @@ TEST(SwitchPadTest, AfterItsBallLeavesAWaitPadGivesTheDoorsTwoAndAHalfSecondsToC
     EXPECT_NEAR(closing * LevelFixture::kStep, 2500, 10);
 }
 
+TEST(SwitchPadTest, PlatesAndPadsKeepWorkingAfterAnyLengthOfPlay) {
+    Plates p;
+    WaitPad& pad = p.f.item<WaitPad>(*p.f.level, 17.0F, 3.5F);
+    // Weeks of steps in a few: the cooldowns stop counting far below zero.
+    for (int i = 0; i < 4; ++i) {
+        p.f.level->update(p.f.hub, 1'000'000'000, 0, 0);
+    }
+    p.touch(*p.first);
+    EXPECT_TRUE(p.first->isOn());
+    test::placeBall(*p.ball, 17.0F, 3.5F);
+    p.f.step();
+    EXPECT_TRUE(pad.isUp());
+}
+
 }  // namespace
 }  // namespace lumenfell::marbolix
