@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "marbolix/Configuration.h"
 #include "marbolix/effect/GlobalEmitter.h"
@@ -37,6 +38,14 @@ std::mt19937& generator() {
 }  // namespace
 
 void Ball::initTypes() {
+    // Balls already built keep the types they were given: a table made again leaves the
+    // old types alive for the program's life, as every type is.
+    static std::vector<std::unique_ptr<BallType>> retired;
+    for (std::unique_ptr<BallType>& type : renderers) {
+        if (type) {
+            retired.push_back(std::move(type));
+        }
+    }
     // Icons come from the texture store once the game has one; a level stepped with
     // no window has no textures and needs none.
     const auto icon = [](const char* ref) -> render::Texture* {

@@ -47,7 +47,8 @@ public:
     // icons. A failure passes to the caller.
     static void init();
     // Builds the type table from whatever resources are loaded; a level stepped with no
-    // window calls this alone.
+    // window calls this alone. Built again, it leaves the types of balls already built
+    // alive.
     static void initTypes();
     // The type a ball of the stored choice plays with.
     static BallType& typeInUse();
