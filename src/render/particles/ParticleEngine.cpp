@@ -173,82 +173,9 @@ void ParticleEngine::renderArrays() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
-std::size_t ParticleEngine::index(int id) const {
-    if (id < 0 || id >= count_) {
-        throw std::runtime_error("Particle " + std::to_string(id) + " is outside the pool of " +
-                                 std::to_string(count_));
-    }
-    return static_cast<std::size_t>(id);
-}
-
-ParticleEngine::Particle& ParticleEngine::particle(int id) {
-    return particles_[index(id)];
-}
-
-const ParticleEngine::Particle& ParticleEngine::particle(int id) const {
-    return particles_[index(id)];
-}
-
-void ParticleEngine::adjustVelocity(int id, float dx, float dy, float dz) {
-    Particle& p = particle(id);
-    p.vel[0] += dx;
-    p.vel[1] += dy;
-    p.vel[2] += dz;
-}
-
-void ParticleEngine::scaleVelocity(int id, float fx, float fy, float fz) {
-    Particle& p = particle(id);
-    p.vel[0] *= fx;
-    p.vel[1] *= fy;
-    p.vel[2] *= fz;
-}
-
-void ParticleEngine::setVelocity(int id, float x, float y, float z) {
-    particle(id).vel = {x, y, z};
-}
-
-void ParticleEngine::setPos(int id, float x, float y, float z) {
-    particle(id).pos = {x, y, z};
-}
-
-void ParticleEngine::setSize(int id, float s) {
-    particle(id).size = s;
-}
-
-void ParticleEngine::adjustSize(int id, float ds) {
-    particle(id).size += ds;
-}
-
-void ParticleEngine::adjustColor(int id, float dr, float dg, float db, float da) {
-    Particle& p = particle(id);
-    p.col[0] += dr;
-    p.col[1] += dg;
-    p.col[2] += db;
-    p.col[3] += da;
-}
-
-void ParticleEngine::setColor(int id, float r, float g, float b, float a) {
-    particle(id).col = {r, g, b, a};
-}
-
-float ParticleEngine::getX(int id) const {
-    return particle(id).pos[0];
-}
-
-float ParticleEngine::getY(int id) const {
-    return particle(id).pos[1];
-}
-
-float ParticleEngine::getZ(int id) const {
-    return particle(id).pos[2];
-}
-
-float ParticleEngine::getLife(int id) const {
-    return static_cast<float>(particle(id).life);
-}
-
-const ParticleEngine::Particle& ParticleEngine::getParticleState(int id) const {
-    return particle(id);
+void ParticleEngine::outsidePool(int id) const {
+    throw std::runtime_error("Particle " + std::to_string(id) + " is outside the pool of " +
+                             std::to_string(count_));
 }
 
 int ParticleEngine::getParticleCount() const {

@@ -49,21 +49,38 @@ public:
     void render(int delta, bool lit);
 
     // Per-particle operations, by id, live or free. An id outside the pool throws
-    // std::runtime_error. Nothing is clamped.
-    void adjustVelocity(int id, float dx, float dy, float dz);
-    void scaleVelocity(int id, float fx, float fy, float fz);
-    void setVelocity(int id, float x, float y, float z);
-    void setPos(int id, float x, float y, float z);
-    void setSize(int id, float s);
-    void adjustSize(int id, float ds);
-    void adjustColor(int id, float dr, float dg, float db, float da);
-    void setColor(int id, float r, float g, float b, float a);
-    float getX(int id) const;
-    float getY(int id) const;
-    float getZ(int id) const;
-    float getLife(int id) const;
+    // std::runtime_error. Nothing is clamped. Defined here: effects call them for every
+    // live particle on every update.
+    void adjustVelocity(int id, float dx, float dy, float dz) {
+        Particle& p = particle(id);
+        p.vel[0] += dx;
+        p.vel[1] += dy;
+        p.vel[2] += dz;
+    }
+    void scaleVelocity(int id, float fx, float fy, float fz) {
+        Particle& p = particle(id);
+        p.vel[0] *= fx;
+        p.vel[1] *= fy;
+        p.vel[2] *= fz;
+    }
+    void setVelocity(int id, float x, float y, float z) { particle(id).vel = {x, y, z}; }
+    void setPos(int id, float x, float y, float z) { particle(id).pos = {x, y, z}; }
+    void setSize(int id, float s) { particle(id).size = s; }
+    void adjustSize(int id, float ds) { particle(id).size += ds; }
+    void adjustColor(int id, float dr, float dg, float db, float da) {
+        Particle& p = particle(id);
+        p.col[0] += dr;
+        p.col[1] += dg;
+        p.col[2] += db;
+        p.col[3] += da;
+    }
+    void setColor(int id, float r, float g, float b, float a) { particle(id).col = {r, g, b, a}; }
+    float getX(int id) const { return particle(id).pos[0]; }
+    float getY(int id) const { return particle(id).pos[1]; }
+    float getZ(int id) const { return particle(id).pos[2]; }
+    float getLife(int id) const { return static_cast<float>(particle(id).life); }
     // The whole state of one particle, colour and size included.
-    const Particle& getParticleState(int id) const;
+    const Particle& getParticleState(int id) const { return particle(id); }
 
     // Live particles.
     int getParticleCount() const;
@@ -72,9 +89,15 @@ public:
     int getParticle(int life);
 
 private:
-    std::size_t index(int id) const;
-    Particle& particle(int id);
-    const Particle& particle(int id) const;
+    std::size_t index(int id) const {
+        if (id < 0 || id >= count_) {
+            outsidePool(id);
+        }
+        return static_cast<std::size_t>(id);
+    }
+    [[noreturn]] void outsidePool(int id) const;
+    Particle& particle(int id) { return particles_[index(id)]; }
+    const Particle& particle(int id) const { return particles_[index(id)]; }
     void sortUsed();
     void renderImmediate(bool lit);
     void renderArrays();
