@@ -1,11 +1,13 @@
 #include "marbolix/Marbolix.h"
 
 #include <GL/gl.h>
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +18,9 @@
 #include "marbolix/MarbolixLoadingState.h"
 #include "marbolix/SharedUI.h"
 #include "marbolix/SplashState.h"
+#include "marbolix/floors/Floor.h"
+#include "marbolix/level/Map.h"
+#include "marbolix/level/MapStore.h"
 #include "marbolix/play/Ball.h"
 #include "marbolix/play/InGameState.h"
 #include "marbolix/screens/LevelSelectState.h"
@@ -289,6 +294,66 @@ TEST_F(MarbolixGame, PlayAndLevelSelectStandStillWithoutTheFocus) {
         const int atReturn = c.screen.updates;
         runFrames(10);
         EXPECT_GT(c.screen.updates, atReturn) << "goes on with the focus back";
+    }
+    EXPECT_TRUE(exits.empty());
+}
+
+// The real game plays a level; time away from it, with the focus elsewhere or the window
+// hidden, never reaches the level timer, while every frame of play does.
+TEST_F(MarbolixGame, TimeAwayFromTheWindowNeverReachesTheLevelTimer) {
+    boot(true);
+    runFrames(3);
+    auto level = std::make_unique<Map>(0, 0);
+    level->addFloor(std::make_unique<Floor>(std::nullopt, 0.0F, 0.0F, 6.0F, 6.0F, 0.4F,
+                                            FloorStyle::marble(), std::nullopt));
+    level->addItem(std::make_unique<Ball>(*level, 3.0F, 3.0F));
+    level->setBounds(6.0F, 6.0F, 0.0F, 0.0F);
+    MapStore::putMap("maps/level-0-0.svg", std::move(level));
+    InGameState& play = *game->getInGame();
+    play.setMap("maps/level-0-0.svg", *MapStore::getMap("maps/level-0-0.svg"));
+    game->changeToState(InGameState::ID);
+    runFrames(1);
+    ASSERT_EQ(game->getCurrentState(), InGameState::ID);
+    platform::Input::pressMouseButton(0);
+    platform::Input::releaseMouseButton(0);
+    runFrames(40);
+    ASSERT_EQ(play.getPhase(), InGameState::Phase::Live);
+    const std::int64_t before = play.getCurrentTime();
+    runFrames(10);
+    EXPECT_EQ(play.getCurrentTime() - before, 100) << "every 10 ms frame counts";
+
+    struct Away {
+        const char* how;
+        std::function<void(bool)> leave;
+    };
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    const Away ways[] = {
+        {"focus elsewhere", [](bool away) { platform::Input::changeFocus(!away); }},
+        {"window hidden",
+         [window](bool away) {
+             if (away) {
+                 SDL_HideWindow(window);
+             } else {
+                 SDL_ShowWindow(window);
+             }
+         }},
+    };
+    for (const Away& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.leave(true);
+        runFrames(1);
+        const std::int64_t atLeaving = play.getCurrentTime();
+        ASSERT_FALSE(platform::Display::isActive() && platform::Display::isVisible());
+        runFrames(300);
+        way.leave(false);
+        // The return is seen at the end of this frame; the frame after it, which began
+        // away, counts nothing.
+        runFrames(2);
+        ASSERT_TRUE(platform::Display::isActive() && platform::Display::isVisible());
+        EXPECT_LE(play.getCurrentTime() - atLeaving, 10) << "at most the frame of leaving";
+        const std::int64_t back = play.getCurrentTime();
+        runFrames(10);
+        EXPECT_EQ(play.getCurrentTime() - back, 100);
     }
     EXPECT_TRUE(exits.empty());
 }
