@@ -46,6 +46,10 @@ public:
     int getParticle(ParticleEffect& effect, int life) override;
 
     render::ParticleEngine& getEngine() { return *engine_; }
+    // The effect that last took particle `index`, or null.
+    const ParticleEffect* getOwner(int index) const {
+        return index >= 0 && index < kOwners ? effects_[static_cast<std::size_t>(index)] : nullptr;
+    }
     // The registered effects still being stepped.
     std::size_t getEffectCount() const { return added_.size(); }
 

@@ -375,7 +375,8 @@ TEST_F(BallTest, TheTeleportTrailRunsFromTheOldPadToTheNewTurningYellow) {
     int seen = 0;
     for (int i = 0; i < GlobalEmitter::kParticles; ++i) {
         const auto& p = engine.getParticleState(i);
-        if (p.life <= 0) {
+        // The pads make particles of their own.
+        if (p.life <= 0 || f.hub.getOwner(i) != &ball) {
             continue;
         }
         ++seen;
