@@ -18,12 +18,11 @@ awk '/^Development Mode: true$/ { on = 1 } on && /^Loading: res\/sounds\/ballpop
      END { exit !found }' "$LOG" || fail "the sounds did not load during start-up"
 grep -q ": Loading: res/sounds/ballpop.ogg" "$E2E_DIR/stderr" || fail "standard error was silenced"
 
-level_select_shown() {
+level_select_up() {
     shot level
-    [ "$(count level 0 0 600 600 "$SKY")" -gt 300000 ] &&
-        [ "$(count level 230 280 140 24 "$DARK")" -gt 30 ]
+    level_select_shown level
 }
-wait_until "$E2E_TIMEOUT" level_select_shown || { keep level; fail "level select never showed"; }
+wait_until "$E2E_TIMEOUT" level_select_up || { keep level; fail "level select never showed"; }
 keep level
 
 close_window

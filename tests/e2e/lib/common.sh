@@ -225,6 +225,14 @@ go_to() {
     sleep 0.6
 }
 
+# Level select's red title lettering, and its grid of cells (locked ones red, completed
+# ones green: neither is the sky), in a 600 by 600 window.
+TITLE_RED="200:255 0:90 0:90"
+level_select_shown() {
+    [ "$(count "$1" 100 10 410 60 "$TITLE_RED")" -gt 2000 ] &&
+        [ "$(count "$1" 30 100 540 340 "$SKY" not)" -gt 40000 ]
+}
+
 # Holds a key down long enough for a frame to see it (the game reads the keys' state once
 # a frame, so a press and release between two frames would go unseen).
 press() {
