@@ -182,6 +182,33 @@ TEST_F(PlayScreenGLTest, TheStartBannerThenLivePlayThenThePauseMenu) {
     EXPECT_EQ(driver->screen().getOptionValue(1), 0.25F);
 }
 
+TEST_F(PlayScreenGLTest, AHintToDragShowsOnceThreeSecondsOfPlayHaveGoneByWithoutALean) {
+    for (const float drag : {0.0F, 1.0F}) {
+        SCOPED_TRACE(drag);
+        Configuration::setGlobalValue("dragmove", drag);
+        driver.reset();
+        PlayDriver::Options options;
+        options.drawn = true;
+        driver = std::make_unique<PlayDriver>(options);
+        driver->play(busyLevel(), "maps/level-1-2.svg");
+        goLive();
+        driver->step(600);
+        frame(drag != 0.0F ? "hint-not-yet" : "no-hint-not-yet");
+        EXPECT_LT(whiteIn(0, 70, 600, 140), 100);
+        driver->step(50);
+        frame(drag != 0.0F ? "hint" : "no-hint");
+        // Only with drag-to-move on.
+        EXPECT_EQ(whiteIn(0, 70, 600, 140) > 500, drag != 0.0F);
+    }
+    // Gone for good as soon as the board leans.
+    driver->holdKey(Keyboard::KEY_UP);
+    driver->step();
+    driver->releaseKey(Keyboard::KEY_UP);
+    driver->step(800);
+    frame("hint-gone");
+    EXPECT_LT(whiteIn(0, 70, 600, 140), 100);
+}
+
 TEST_F(PlayScreenGLTest, TheResultBannerShowsTheRestartOptionAlone) {
     driver->play(test::PlayLevel::onExit(), "maps/level-1-2.svg");
     goLive();
