@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "marbolix/floors/Floor.h"
 #include "marbolix/geom/CollisionResult.h"
+#include "marbolix/level/MapElement.h"
 #include "marbolix/physics/Space.h"
 #include "marbolix/physics/SpaceListener.h"
 
@@ -22,9 +24,7 @@ namespace lumenfell::marbolix {
 class Ball;
 class Body;
 class DynamicBody;
-class Floor;
 class GlobalEmitter;
-class MapElement;
 class Shape;
 class Teleport;
 
