@@ -191,7 +191,7 @@ TEST_F(AudioSettingsTest, BarsFillByVolumeAndTheFailureIsShown) {
     const auto line =
         test::captureQuads([&] { page.getPage().drawLine(450, "Sound Initialisation Failed"); });
     ASSERT_FALSE(line.empty());
-    EXPECT_GE(quads.size(), line.size());
+    ASSERT_GE(quads.size(), line.size());
     EXPECT_EQ(quads[quads.size() - line.size()].left, line[0].left);
 }
 

@@ -114,9 +114,15 @@ TEST_F(VideoSettingsTest, ASizeTooLargeForTheDesktopNeverLightsAndIsRefused) {
 
 TEST_F(VideoSettingsTest, AMessageShowsForASecondOfThePagesOwnTime) {
     enter();
+    const auto drawn = [&] { return test::captureQuads([&] { page.render(game, 10); }).size(); };
+    const std::size_t plain = drawn();
+    const std::size_t line = test::captureQuads([&] {
+                                 page.getPage().drawLine(520, "Screen size isn't big enough");
+                             }).size();
     press(kBoxes[3]);
     const int left = page.getMessageMillis();
     EXPECT_EQ(left, 1000 - 10) << "the update of the release has counted";
+    EXPECT_EQ(drawn(), plain + line);
     page.leaveState(game);
     enter();
     EXPECT_EQ(page.getMessageMillis(), left) << "no time passes away from the page";
@@ -124,16 +130,14 @@ TEST_F(VideoSettingsTest, AMessageShowsForASecondOfThePagesOwnTime) {
         page.update(game, 10);
     }
     EXPECT_GT(page.getMessageMillis(), 0);
+    EXPECT_EQ(drawn(), plain + line);
     press(kBoxes[3]);
     EXPECT_GT(page.getMessageMillis(), 900) << "a second message starts the second again";
     for (int i = 0; i < 100; ++i) {
         page.update(game, 10);
     }
     EXPECT_LE(page.getMessageMillis(), 0);
-    const auto quads = test::captureQuads([&] { page.render(game, 10); });
-    const auto line =
-        test::captureQuads([&] { page.getPage().drawLine(520, "Screen size isn't big enough"); });
-    EXPECT_NE(quads[quads.size() - line.size()].left, line[0].left) << "the line is gone";
+    EXPECT_EQ(drawn(), plain) << "the line is gone";
 }
 
 TEST_F(VideoSettingsTest, EntryReadsTheStoredSettingsAndTheDisplay) {
