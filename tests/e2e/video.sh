@@ -124,6 +124,8 @@ expect_exit 0
 
 start_game
 wait_screen 2
+# The multisampled display replaces the first window the start made.
+find_window || fail "no window after the start"
 geometry_is 700x700 || fail "the next start did not open at the stored size"
 restarted=$(xwininfo -id "$WINDOW" | awk '/Visual:/ { print $2 }')
 [ "$restarted" != "$visual" ] || fail "the next start has the same visual ($visual) as without smoothing"
