@@ -1,15 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
-#include "sound/Sound.h"
 #include "state/StateBasedGame.h"
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
+#include "support/RecordingSound.h"
 #include "support/SizedWindow.h"
 
 namespace lumenfell::test {
@@ -32,30 +30,6 @@ public:
     }
     std::vector<int> changes;
     bool whiteFades = true;
-};
-
-// Remembers how it was played; with a log, also appends its name there at each play, so
-// that several sounds show the order they were played in.
-class RecordingSound : public sound::Sound {
-public:
-    RecordingSound() = default;
-    RecordingSound(std::string name, std::vector<std::string>& log)
-        : name(std::move(name)), log(&log) {}
-
-    void playAsSoundEffect(float pitch, float gain) override {
-        plays.emplace_back(pitch, gain);
-        if (log != nullptr) {
-            log->push_back(name);
-        }
-    }
-    void playAsMusic(float pitch, float gain) override { musicPlays.emplace_back(pitch, gain); }
-
-    std::vector<std::pair<float, float>> plays;
-    std::vector<std::pair<float, float>> musicPlays;
-
-private:
-    std::string name;
-    std::vector<std::string>* log = nullptr;
 };
 
 }  // namespace lumenfell::test

@@ -96,8 +96,8 @@ TEST_F(SharedUIGL, PlayOverPlaysTheHoverSoundAtSeventyPercent) {
     SharedUI::playOver();
     SharedUI::over = shipped;
     ASSERT_EQ(recording.plays.size(), 1U);
-    EXPECT_EQ(recording.plays[0].first, 1.0F);
-    EXPECT_EQ(recording.plays[0].second, 0.7F);
+    EXPECT_EQ(recording.plays[0].pitch, 1.0F);
+    EXPECT_EQ(recording.plays[0].gain, 0.7F);
 }
 
 TEST_F(SharedUIGL, AreaRenderIsATranslucentRedBoxWithTexturingOff) {

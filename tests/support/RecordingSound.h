@@ -1,25 +1,45 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "sound/Sound.h"
 
 namespace lumenfell::test {
 
-// A sound that remembers every time it was played, with pitch and gain.
+// A sound that remembers every time it was played, with pitch and gain. Given a log, it
+// also appends its name there at each effect played, so that several sounds show the
+// order they were played in.
 class RecordingSound : public sound::Sound {
 public:
     struct Play {
         float pitch;
         float gain;
+        bool operator==(const Play&) const = default;
     };
 
-    void playAsSoundEffect(float pitch, float gain) override { plays.push_back({pitch, gain}); }
+    RecordingSound() = default;
+    RecordingSound(std::string name, std::vector<std::string>& log)
+        : name_(std::move(name)), log_(&log) {}
+
+    void playAsSoundEffect(float pitch, float gain) override {
+        plays.push_back({pitch, gain});
+        if (log_ != nullptr) {
+            log_->push_back(name_);
+        }
+    }
+    void playAsMusic(float pitch, float gain) override { musicPlays.push_back({pitch, gain}); }
 
     std::size_t count() const { return plays.size(); }
     void reset() { plays.clear(); }
 
     std::vector<Play> plays;
+    std::vector<Play> musicPlays;
+
+private:
+    std::string name_;
+    std::vector<std::string>* log_ = nullptr;
 };
 
 }  // namespace lumenfell::test

@@ -124,7 +124,8 @@ TEST_F(BestTimesTest, AnAnswerIsStoredThenRevealedLineByLineWithAThudEach) {
     EXPECT_EQ(screen.getScoreTimer(), 1);
     frame(2);
     EXPECT_EQ(takeSounds(), Texts{"thud"});
-    EXPECT_EQ(thud.plays, (std::vector<std::pair<float, float>>{{1.0F, 1.0F}, {1.0F, 1.0F}}));
+    EXPECT_EQ(thud.plays,
+              (std::vector<lumenfell::test::RecordingSound::Play>{{1.0F, 1.0F}, {1.0F, 1.0F}}));
 
     // Leaving mid-reveal and coming back shows both lines at once.
     choose(kUpdate);

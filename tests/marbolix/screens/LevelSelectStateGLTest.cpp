@@ -300,7 +300,7 @@ TEST_F(LevelSelectGrid, LockedLevelsAndEmptyPlacesAreRefusedAndNothingSelectedDo
         dud.plays.clear();
         click(*screen);
         ASSERT_EQ(dud.plays.size(), 1U);
-        EXPECT_EQ(dud.plays[0], std::make_pair(1.5F, 0.2F));
+        EXPECT_EQ(dud.plays[0], (lumenfell::test::RecordingSound::Play{1.5F, 0.2F}));
         draw();
     }
     // An empty place describes nothing, open or locked.
@@ -385,7 +385,8 @@ TEST_F(LevelSelectGrid, TheOverSoundMarksANewLevelOnce) {
     // screen's hover sound.
     over.plays.clear();
     hover(slot(2));
-    EXPECT_EQ(over.plays, (std::vector<std::pair<float, float>>{{1.0F, 1.0F}, {1.0F, 0.7F}}));
+    EXPECT_EQ(over.plays,
+              (std::vector<lumenfell::test::RecordingSound::Play>{{1.0F, 1.0F}, {1.0F, 0.7F}}));
     over.plays.clear();
     hover(slot(2));
     EXPECT_TRUE(over.plays.empty());

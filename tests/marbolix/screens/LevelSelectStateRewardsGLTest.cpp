@@ -210,7 +210,7 @@ TEST_F(LevelSelectRewards, ALockedBallIsRefusedAndAnAvailableOneBecomesTheBallPl
     EXPECT_EQ(screen->getBallSelectGUIValue(), 0.0F) << "a locked slot's frame does not grow";
     dud.plays.clear();
     click(*screen);
-    EXPECT_EQ(dud.plays, (std::vector<std::pair<float, float>>{{1.0F, 1.0F}}));
+    EXPECT_EQ(dud.plays, (std::vector<lumenfell::test::RecordingSound::Play>{{1.0F, 1.0F}}));
     EXPECT_EQ(screen->getBallInUse(), 3);
     EXPECT_EQ(Configuration::prefs().getInt("ball", 3), 3);
     EXPECT_TRUE(game.changes.empty());
@@ -223,7 +223,7 @@ TEST_F(LevelSelectRewards, ALockedBallIsRefusedAndAnAvailableOneBecomesTheBallPl
     EXPECT_FLOAT_EQ(screen->getBallSelectGUIValue(), 0.1F);
     select.plays.clear();
     click(*screen);
-    EXPECT_EQ(select.plays, (std::vector<std::pair<float, float>>{{1.0F, 1.0F}}));
+    EXPECT_EQ(select.plays, (std::vector<lumenfell::test::RecordingSound::Play>{{1.0F, 1.0F}}));
     EXPECT_EQ(screen->getBallInUse(), 1);
     EXPECT_EQ(Configuration::getBallInUse(), 1);
     EXPECT_TRUE(game.changes.empty()) << "choosing a ball stays on the screen";

@@ -70,7 +70,7 @@ TEST_F(MenuStateTest, ReadsTheShippedVersion) {
 
 TEST_F(MenuStateTest, MusicStartsOnTheFirstEntryAndPlaysOnAfterwards) {
     ASSERT_EQ(music.musicPlays.size(), 1U);
-    EXPECT_EQ(music.musicPlays[0], std::make_pair(1.0F, 1.0F));
+    EXPECT_EQ(music.musicPlays[0], (test::RecordingSound::Play{1.0F, 1.0F}));
     menu.leaveState(game);
     menu.enterState(game);
     menu.enterState(game);
