@@ -472,6 +472,11 @@ void Marbolix::loadingFailed(state::Loadable& item, const util::IoError& failure
 }
 
 void Marbolix::loadingCompleted() {
+    // The queue has been worked off: what is first asked for from now on (a floor's
+    // texture at its first drawing) loads at once instead of waiting for a loading screen
+    // that will not come again.
+    render::TextureLoader::get().setDeferredLoading(false);
+    sound::SoundStore::get().setDeferredLoading(false);
     fadeTo(*this, SplashState::ID);
 }
 

@@ -152,6 +152,10 @@ TEST_F(MarbolixGame, BootRunsEmptyLoadingSplashThenMenuLoadingOneResourceAFrame)
     EXPECT_EQ(state::LoadingList::getLeft(), 0);
     EXPECT_GT(Ball::texture->getImageWidth(), 0) << "a deferred texture is loaded by now";
     EXPECT_GT(Ball::rendererIcons[6]->getImageWidth(), 0);
+    // A texture first asked for after the loading screen, as a floor asks for its own at
+    // its first drawing, is loaded at once.
+    EXPECT_GT(
+        render::TextureLoader::get().getTextureLinear("res/floors/marble.tga")->getImageWidth(), 0);
 
     // Frames of 10 ms: the empty screen waits 20 ms and fades out for 350; the loading
     // screen fades in for 250 ms, loads one item a frame (n + 2 updates) and fades out.
