@@ -90,6 +90,17 @@ bool ExitItem::showsArrow() const {
     return currentBall == nullptr || currentBall->completed();
 }
 
+render::Color ExitItem::ringColour(std::size_t i) const {
+    const float fade = kRingTop - ringPos.at(i);
+    // A grey ring takes half the whole fade, so it thins from the bottom up, while a
+    // lit ring stays opaque for the first half of its rise.
+    if (used) {
+        return {0.5F, 0.5F, 0.5F, std::min(1.0F, fade / 2.0F)};
+    }
+    const float alpha = std::min(1.0F, fade);
+    return target ? render::Color(1.0F, 0.0F, 0.0F, alpha) : render::Color(0.0F, 1.0F, 0.0F, alpha);
+}
+
 void ExitItem::renderImpl(int /*delta*/, bool reflected) {
     if (reflected || !showsArrow()) {
         return;
@@ -114,14 +125,7 @@ void ExitItem::renderOtherImpl(int /*delta*/, bool reflected) {
     for (std::size_t i = 0; i < kRings; ++i) {
         const float p = ringPos[i];
         const float s = ringSize[i];
-        const float alpha = std::min(1.0F, kRingTop - p);
-        if (used) {
-            glColor4f(0.5F, 0.5F, 0.5F, alpha / 2.0F);
-        } else if (target) {
-            glColor4f(1.0F, 0.0F, 0.0F, alpha);
-        } else {
-            glColor4f(0.0F, 1.0F, 0.0F, alpha);
-        }
+        ringColour(i).bind();
         const float z = p - 0.1F;
         glNormal3f(0.0F, 0.0F, 1.0F);
         glTexCoord2f(0.0F, 0.0F);

@@ -9,6 +9,7 @@
 #include "marbolix/geom/Circle.h"
 #include "marbolix/level/MapElement.h"
 #include "marbolix/physics/Body.h"
+#include "render/util/Color.h"
 
 namespace lumenfell::render {
 class ObjModel;
@@ -65,6 +66,9 @@ public:
     const std::array<float, kRings>& getRingSizes() const { return ringSize; }
     // Whether the arrow is drawn in the normal pass.
     bool showsArrow() const;
+    // The colour ring i is drawn in: green, red for a secret exit, grey once used;
+    // opaque low down, fading out on the way to the top.
+    render::Color ringColour(std::size_t i) const;
 
 private:
     Circle bounds;

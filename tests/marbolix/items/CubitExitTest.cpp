@@ -186,6 +186,47 @@ TEST(CubitExitTest, RingsRiseWidenAndShiftOnceAStep) {
     EXPECT_FLOAT_EQ(size[3], 0.72F);
 }
 
+TEST(CubitExitTest, RingsAreGreenRedOrGreyAndFadeOnTheWayUp) {
+    // The rings start at heights 0, 0.5, 1 and 1.5.
+    struct Case {
+        const char* what;
+        std::optional<std::string> target;
+        bool used;
+        render::Color bottom;
+        float alphas[ExitItem::kRings];
+    };
+    const Case cases[] = {
+        {"plain", std::nullopt, false, render::Color::green, {1.0F, 1.0F, 1.0F, 0.5F}},
+        {"secret", std::string("hidden1"), false, render::Color::red, {1.0F, 1.0F, 1.0F, 0.5F}},
+        {"used", std::nullopt, true, {0.5F, 0.5F, 0.5F}, {1.0F, 0.75F, 0.5F, 0.25F}},
+        {"used secret",
+         std::string("hidden1"),
+         true,
+         {0.5F, 0.5F, 0.5F},
+         {1.0F, 0.75F, 0.5F, 0.25F}},
+    };
+    for (const Case& c : cases) {
+        LevelFixture f;
+        f.floor(0, 0, 8, 2);
+        Ball& first = f.ball(1, 1);
+        f.ball(6, 1);
+        ExitItem& exit = f.item<ExitItem>(*f.level, 1.0F, 1.0F, c.target);
+        f.create();
+        if (c.used) {
+            // Another ball is still out: the exit turns grey.
+            exit.hit(&first, 0.0F);
+        }
+        ASSERT_EQ(exit.isUsed(), c.used) << c.what;
+        for (std::size_t i = 0; i < ExitItem::kRings; ++i) {
+            const render::Color colour = exit.ringColour(i);
+            EXPECT_EQ(colour.r, c.bottom.r) << c.what;
+            EXPECT_EQ(colour.g, c.bottom.g) << c.what;
+            EXPECT_EQ(colour.b, c.bottom.b) << c.what;
+            EXPECT_FLOAT_EQ(colour.a, c.alphas[i]) << c.what << " ring " << i;
+        }
+    }
+}
+
 TEST(CubitExitTest, ARestartPlaysTheLevelAsItsFileHasIt) {
     LevelFixture f;
     f.floor(0, 0, 8, 2);
