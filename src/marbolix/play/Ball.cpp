@@ -139,7 +139,9 @@ void Ball::performTeleport() {
 
 void Ball::shrink(int ms) {
     size = 0.6F;
-    shrinkTimer = ms;
+    // A time of 0 or less still regrows, at the next step: regrowth is tried only while
+    // the timer runs.
+    shrinkTimer = std::max(ms, 1);
     shrinkEffect = 500;
 }
 

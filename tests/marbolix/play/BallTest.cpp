@@ -274,6 +274,14 @@ TEST_F(BallTest, AShrunkBallRegrowsOnlyWhereItsWholeOutlineIsFree) {
     EXPECT_TRUE(ball.isShrunk());
     f.steps(6);
     EXPECT_FALSE(ball.isShrunk());
+
+    // A token of no time shrinks the ball for one step, not for good.
+    for (const int ms : {0, -50}) {
+        ball.shrink(ms);
+        EXPECT_EQ(ball.getSize(), 0.6F) << ms;
+        f.step();
+        EXPECT_EQ(ball.getSize(), 1.0F) << ms;
+    }
 }
 
 TEST_F(BallTest, TheBallTurns156DegreesForEachUnitItRolls) {
