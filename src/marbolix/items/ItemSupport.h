@@ -1,22 +1,23 @@
 #pragma once
 
-#include <exception>
 #include <limits>
 #include <memory>
 
 #include "marbolix/level/MapElement.h"
+#include "util/Errors.h"
 #include "util/Log.h"
 
 // Small pieces every item uses: the guarded copy, counters that run down without
 // end, and the flat textured quads the pads and glows are drawn with.
 namespace lumenfell::marbolix::items {
 
-// Builds a copy; a failure is logged and the item is left out of the played level.
+// Builds a copy; a failure to read is logged and the item is left out of the played
+// level. Any other failure is a fault and goes on to the caller.
 template <typename Make>
 std::unique_ptr<MapElement> guardedCopy(Make make) {
     try {
         return make();
-    } catch (const std::exception& failure) {
+    } catch (const util::IoError& failure) {
         util::Log::log(failure);
         return nullptr;
     }
