@@ -50,6 +50,8 @@ class Level:
     shapes: list = field(default_factory=list)
     # What the route of the level's proof uses, kept beside the drawing.
     notes: str = ""
+    # Where the level is defined (set by build.py, for its messages).
+    source: str = ""
 
     # --- bounds of the structural shapes, as the reader takes them -----------------
     def bounds(self):
@@ -60,19 +62,21 @@ class Level:
         ys = [p[1] for p in points]
         return (min(xs), min(ys), max(xs), max(ys))
 
-    def _add(self, tag, attrs, bounds=(), kind=""):
-        self.shapes.append({"tag": tag, "attrs": attrs, "bounds": list(bounds), "kind": kind})
+    def _add(self, tag, attrs, bounds=(), kind="", geometry=None):
+        self.shapes.append({"tag": tag, "attrs": attrs, "bounds": list(bounds), "kind": kind,
+                            "geometry": geometry})
 
     def _rect(self, x, y, w, h, attrs, kind, structural=True):
         a = {"x": _num(x), "y": _num(y), "width": _num(w), "height": _num(h)}
         a.update(attrs)
-        self._add("rect", a, [(x, y), (x + w, y + h)] if structural else (), kind)
+        self._add("rect", a, [(x, y), (x + w, y + h)] if structural else (), kind,
+                  ("rect", x, y, w, h))
 
     def _circle(self, cx, cy, r, attrs, kind, structural=False):
         a = {"cx": _num(cx), "cy": _num(cy), "rx": _num(r), "ry": _num(r)}
         a.update(attrs)
         b = [(cx - r, cy - r), (cx + r, cy + r)] if structural else ()
-        self._add("ellipse", a, b, kind)
+        self._add("ellipse", a, b, kind, ("circle", cx, cy, r))
 
     @staticmethod
     def _id(a, id_):
@@ -140,7 +144,7 @@ class Level:
         a = {"x1": _num(x1), "y1": _num(y1), "x2": _num(x2), "y2": _num(y2),
              "stroke": BLACK, "stroke-width": _num(radius * 2)}
         a.update(extra)
-        self._add("line", a, [(x1, y1), (x2, y2)], kind)
+        self._add("line", a, [(x1, y1), (x2, y2)], kind, ("line", x1, y1, x2, y2, radius))
 
     # --- items ---------------------------------------------------------------------
     def ball(self, cx, cy):
@@ -208,21 +212,24 @@ class Level:
     def svg(self) -> str:
         minx, miny, maxx, maxy = self.bounds()
         margin = 1.0
-        vx, vy = minx - margin, miny - margin - 3.0
-        vw, vh = (maxx - minx) + 2 * margin, (maxy - miny) + 2 * margin + 3.0
+        # The four data lines stand one under another above the board.
+        data_height = 2.4
+        vx, vy = minx - margin, miny - margin - data_height
+        vw, vh = (maxx - minx) + 2 * margin, (maxy - miny) + 2 * margin + data_height
         out = ['<?xml version="1.0" encoding="UTF-8" standalone="no"?>',
                '<svg xmlns="http://www.w3.org/2000/svg" version="1.1"'
                f' width="{_num(vw)}" height="{_num(vh)}"'
                f' viewBox="{_num(vx)} {_num(vy)} {_num(vw)} {_num(vh)}">',
                f'  <title>{_attr(self.name)}</title>',
                '  <g id="level-data">']
-        data = [f"name: {self.name}", f"task: {self.task}", f"target: {self.target!r}",
+        target = int(self.target) if float(self.target).is_integer() else self.target
+        data = [f"name: {self.name}", f"task: {self.task}", f"target: {target}",
                 f"version: {self.version}"]
         for i, text in enumerate(data):
-            dx, dy = vx + 0.2 + i * (vw / 4), vy + 0.3
+            dx, dy = vx + 0.2, vy + 0.3 + i * 0.55
             out.append(f'    <rect id="{_attr(text)}" x="{_num(dx)}" y="{_num(dy)}"'
                        f' width="{_num(0.4)}" height="{_num(0.4)}" fill="{GREY}"/>')
-            out.append(f'    <text x="{_num(dx + 0.5)}" y="{_num(dy + 0.4)}" font-size="20"'
+            out.append(f'    <text x="{_num(dx + 0.6)}" y="{_num(dy + 0.35)}" font-size="20"'
                        f' fill="#333333">{_attr(text)}</text>')
         out.append('  </g>')
         out.append('  <g id="board">')
