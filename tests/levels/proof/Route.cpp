@@ -1,0 +1,197 @@
+#include "levels/proof/Route.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Keyboard.h"
+
+namespace lumenfell::test::levels {
+
+namespace {
+
+using platform::Keyboard;
+
+class LineReader {
+public:
+    LineReader(const std::string& route, int line, std::string text)
+        : route(route), line(line), text(std::move(text)) {
+        std::istringstream in(this->text);
+        std::string word;
+        while (in >> word) {
+            words.push_back(word);
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw std::invalid_argument(route + " line " + std::to_string(line) + ": " + what +
+                                    " in \"" + text + "\"");
+    }
+
+    bool atEnd() const { return next >= words.size(); }
+    const std::string& word() {
+        if (atEnd()) {
+            fail("a word is missing");
+        }
+        return words[next++];
+    }
+    float number() {
+        const std::string& w = word();
+        float value = 0.0F;
+        const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (error != std::errc() || end != w.data() + w.size() || !std::isfinite(value)) {
+            fail("\"" + w + "\" is not a number");
+        }
+        return value;
+    }
+    int whole() {
+        const float value = number();
+        if (value < 0.0F || value > 600000.0F || value != std::floor(value)) {
+            fail("a whole number of milliseconds (at most 600000) is wanted");
+        }
+        return static_cast<int>(value);
+    }
+    void done() const {
+        if (!atEnd()) {
+            fail("\"" + words[next] + "\" is one word too many");
+        }
+    }
+
+    Condition condition() {
+        Condition c;
+        const std::string& kind = word();
+        if (kind == "floor" || kind == "gap") {
+            c.kind = kind == "floor" ? Condition::Kind::Floor : Condition::Kind::Gap;
+            c.x = number();
+            c.y = number();
+        } else if (kind == "complete") {
+            c.kind = Condition::Kind::Complete;
+        } else {
+            fail("\"" + kind + "\" is no condition (floor X Y, gap X Y, complete)");
+        }
+        return c;
+    }
+
+    const std::string& route;
+    int line;
+    std::string text;
+    std::vector<std::string> words;
+    std::size_t next = 0;
+};
+
+int keyCode(LineReader& in, const std::string& name) {
+    if (name == "left") {
+        return Keyboard::KEY_LEFT;
+    }
+    if (name == "right") {
+        return Keyboard::KEY_RIGHT;
+    }
+    if (name == "up") {
+        return Keyboard::KEY_UP;
+    }
+    if (name == "down") {
+        return Keyboard::KEY_DOWN;
+    }
+    in.fail("\"" + name + "\" is no cursor key (left, right, up, down)");
+}
+
+RouteStep readStep(LineReader& in) {
+    using Kind = RouteStep::Kind;
+    RouteStep step;
+    step.line = in.line;
+    step.text = in.text;
+    const std::string command = in.word();
+    if (command == "speed") {
+        step.kind = Kind::Speed;
+        step.speed = in.number();
+        if (step.speed <= 0.0F || step.speed > 19.0F) {
+            in.fail("a speed above 0 and at most 19 units a second is wanted");
+        }
+    } else if (command == "go" || command == "through" || command == "knock") {
+        step.kind = command == "go" ? Kind::Go : command == "through" ? Kind::Through : Kind::Knock;
+        step.x = in.number();
+        step.y = in.number();
+    } else if (command == "stop") {
+        step.kind = Kind::Stop;
+    } else if (command == "wait" || command == "ride") {
+        if (!in.atEnd() && in.words[in.next] == "until") {
+            ++in.next;
+            step.kind = command == "wait" ? Kind::WaitUntil : Kind::RideUntil;
+            step.until = in.condition();
+        } else if (command == "wait") {
+            step.kind = Kind::Wait;
+            step.ms = in.whole();
+        } else {
+            in.fail("ride is always \"ride until COND\"");
+        }
+    } else if (command == "keys") {
+        step.kind = Kind::Keys;
+        while (!in.atEnd()) {
+            step.keys.push_back(keyCode(in, in.word()));
+        }
+    } else if (command == "exit") {
+        step.kind = Kind::Exit;
+        if (!in.atEnd()) {
+            step.hasPoint = true;
+            step.x = in.number();
+            step.y = in.number();
+        }
+    } else {
+        in.fail("\"" + command + "\" is no route command");
+    }
+    in.done();
+    return step;
+}
+
+}  // namespace
+
+Route parseRoute(std::string_view text, const std::string& name) {
+    Route route;
+    route.name = name;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) {
+            line.erase(hash);
+        }
+        while (!line.empty() &&
+               (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+            line.pop_back();
+        }
+        LineReader reader(name, number, line);
+        if (reader.atEnd()) {
+            continue;
+        }
+        route.steps.push_back(readStep(reader));
+    }
+    if (route.steps.empty()) {
+        throw std::invalid_argument(name + ": the route is empty");
+    }
+    const RouteStep& last = route.steps.back();
+    const bool ends =
+        last.kind == RouteStep::Kind::Exit ||
+        (last.kind == RouteStep::Kind::WaitUntil && last.until.kind == Condition::Kind::Complete);
+    if (!ends) {
+        throw std::invalid_argument(name +
+                                    ": the route ends with neither \"exit\" nor \"wait "
+                                    "until complete\"");
+    }
+    return route;
+}
+
+Route readRoute(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read the route " + path);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::size_t slash = path.find_last_of('/');
+    return parseRoute(text.str(), slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace lumenfell::test::levels

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumenfell::test::levels {
+
+// Something the route waits for. Points are in level units.
+struct Condition {
+    enum class Kind {
+        Floor,     // "floor X Y": some floor is under the point
+        Gap,       // "gap X Y": no floor is under the point
+        Complete,  // "complete": every ball is out through an exit
+    };
+    Kind kind = Kind::Complete;
+    float x = 0.0F;
+    float y = 0.0F;
+};
+
+// One line of a route. The vocabulary (tools/levels/README.md says more):
+//   speed S            cruising speed of the moves after it, level units a second
+//   go X Y             roll to the point and come to rest there
+//   through X Y        roll through the point; the next move starts as the ball passes it
+//   stop               come to rest where the ball is
+//   wait MS            hold the ball still for MS milliseconds
+//   wait until COND    hold the ball still until COND holds
+//   ride until COND    keep the ball still on the moving floor under it until COND holds
+//   keys K...          hold the cursor keys named (left right up down) instead of steering;
+//                      "keys" alone lets them go and steers again
+//   knock X Y          run at the hinge of the standing drawbridge over the point, from
+//                      where the ball is, until it falls (backing off for another run
+//                      when it only wobbles); the ball comes to rest short of the hinge
+//   exit [X Y]         roll into the exit (the shown one nearest the point, or the ball)
+struct RouteStep {
+    enum class Kind { Speed, Go, Through, Stop, Wait, WaitUntil, RideUntil, Knock, Keys, Exit };
+    Kind kind = Kind::Stop;
+    float x = 0.0F;
+    float y = 0.0F;
+    // Exit: whether a point was given.
+    bool hasPoint = false;
+    float speed = 0.0F;
+    int ms = 0;
+    Condition until;
+    // Keys: the game key codes to hold.
+    std::vector<int> keys;
+    int line = 0;
+    std::string text;
+};
+
+struct Route {
+    std::string name;
+    std::vector<RouteStep> steps;
+};
+
+// Reads a route; std::invalid_argument naming the route and line for anything it does not
+// understand. Blank lines and text after '#' are ignored.
+Route parseRoute(std::string_view text, const std::string& name);
+// Reads the route file at `path`; std::runtime_error when it cannot be read.
+Route readRoute(const std::string& path);
+
+}  // namespace lumenfell::test::levels

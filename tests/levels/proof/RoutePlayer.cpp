@@ -1,0 +1,531 @@
+#include "levels/proof/RoutePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <utility>
+
+#include "levels/proof/ShippedLevels.h"
+#include "marbolix/floors/FallingBridge.h"
+#include "marbolix/floors/Floor.h"
+#include "marbolix/geom/AABox.h"
+#include "marbolix/items/ExitItem.h"
+#include "marbolix/level/Map.h"
+#include "marbolix/play/Ball.h"
+#include "marbolix/play/PlayDriver.h"
+
+namespace lumenfell::test::levels {
+
+namespace {
+
+using marbolix::Ball;
+using marbolix::ExitItem;
+using marbolix::Floor;
+using marbolix::Map;
+using marbolix::PlayDriver;
+using Phase = marbolix::InGameState::Phase;
+using Kind = RouteStep::Kind;
+
+// The space moves a body by its velocity times 0.01 each millisecond, so ten times the
+// body's velocity is level units a second.
+constexpr float kUnitsPerSecond = 10.0F;
+// The board's angle at full deflection of an analogue stick: 20 degrees, less the
+// auto-centre's 5 per cent. On the board, one degree of lean gains about one unit a
+// second each second against a friction that takes the speed down by its own value each
+// second; so a lean of v degrees holds the ball at v units a second.
+constexpr float kFullTilt = 19.0F;
+constexpr float kMostTilt = 18.0F;
+// How hard the steering pulls the velocity to the wanted one (per second), the position
+// to a point, and the ball back onto the line it follows.
+constexpr float kVelocityGain = 4.0F;
+constexpr float kPositionGain = 2.5F;
+constexpr float kLineGain = 2.5F;
+// The braking a "go" plans with, units a second each second: well inside what the board
+// gives, so the ball stops where it is told.
+constexpr float kBraking = 8.0F;
+// A "go" is done with the ball this close and this slow; a "through" this close.
+constexpr float kArrived = 0.2F;
+constexpr float kAtRest = 0.5F;
+constexpr float kPassed = 0.3F;
+// Play steps a move, a wait for a condition and the walk into an exit may take.
+constexpr int kMoveSteps = 30'000 / PlayDriver::kStep;
+constexpr int kUntilSteps = 60'000 / PlayDriver::kStep;
+constexpr int kStartSteps = 1'000 / PlayDriver::kStep;
+// Runs at a drawbridge before giving up: a run knocks it down only when the ball meets
+// the hinge deep enough within one step, which a fast ball does about every other time.
+constexpr int kKnockTries = 8;
+
+float length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
+// MARBOLIX_ROUTE_TRACE=1 prints each route line as it starts, with the time and the ball.
+bool tracing() {
+    const char* trace = std::getenv("MARBOLIX_ROUTE_TRACE");
+    return trace != nullptr && *trace != '\0';
+}
+
+std::string at(float x, float y) {
+    std::ostringstream text;
+    text.precision(3);
+    text << "(" << x << ", " << y << ")";
+    return text.str();
+}
+
+}  // namespace
+
+RoutePlayer::RoutePlayer(PlayDriver& driver, Route route)
+    : driver(driver), route(std::move(route)) {}
+
+RouteResult RoutePlayer::run() {
+    start();
+    if (!result.failure.empty()) {
+        return result;
+    }
+    const bool trace = tracing();
+    for (const RouteStep& step : route.steps) {
+        if (trace) {
+            const Point p = ballAt();
+            std::fprintf(stderr, "%s %6lld ms  ball %-14s line %d: %s\n", route.name.c_str(),
+                         static_cast<long long>(driver.time()), at(p.x, p.y).c_str(), step.line,
+                         step.text.c_str());
+        }
+        bool goOn = true;
+        switch (step.kind) {
+            case Kind::Speed:
+                cruise = step.speed;
+                break;
+            case Kind::Go:
+            case Kind::Through:
+                goOn = move(step);
+                break;
+            case Kind::Stop:
+                goOn = stop(step);
+                break;
+            case Kind::Wait:
+                goOn = wait(step);
+                break;
+            case Kind::WaitUntil:
+                goOn = waitUntil(step);
+                break;
+            case Kind::RideUntil:
+                goOn = rideUntil(step);
+                break;
+            case Kind::Knock:
+                goOn = knock(step);
+                break;
+            case Kind::Keys:
+                keys(step);
+                break;
+            case Kind::Exit:
+                goOn = exit(step);
+                break;
+        }
+        if (!goOn) {
+            break;
+        }
+    }
+    for (const int key : heldKeys) {
+        driver.releaseKey(key);
+    }
+    if (!result.complete && result.failure.empty()) {
+        result.failure = route.name + ": the route ended before the level was complete";
+    }
+    return result;
+}
+
+void RoutePlayer::start() {
+    useCalibratedPad(driver);
+    driver.click(0);
+    driver.step();
+    if (driver.stepUntil([&] { return driver.phase() == Phase::Live; }, kStartSteps) < 0) {
+        result.failure = route.name + ": the board never went live";
+        return;
+    }
+    anchor = ballAt();
+}
+
+RoutePlayer::Point RoutePlayer::ballAt() const {
+    const Ball* ball = driver.ball();
+    return {ball->getX(), ball->getY()};
+}
+
+RoutePlayer::Point RoutePlayer::ballVelocity() const {
+    const Ball* ball = driver.ball();
+    return {ball->getVelocityX() * kUnitsPerSecond, ball->getVelocityY() * kUnitsPerSecond};
+}
+
+void RoutePlayer::steer(float vx, float vy) {
+    if (steering) {
+        const Point v = ballVelocity();
+        // The lean that holds a speed, plus a pull towards the wanted one.
+        float ax = vx + kVelocityGain * (vx - v.x);
+        float ay = vy + kVelocityGain * (vy - v.y);
+        const float a = length(ax, ay);
+        if (a > kMostTilt) {
+            ax *= kMostTilt / a;
+            ay *= kMostTilt / a;
+        }
+        // The board leans by 19 times the cube of each axis; forward on the stick (its y)
+        // leans the board so that the ball rolls towards smaller level y.
+        driver.setPad(std::cbrt(ax / kFullTilt), std::cbrt(-ay / kFullTilt));
+    }
+    driver.step();
+}
+
+RoutePlayer::Point RoutePlayer::holdVelocity(Point to) const {
+    const Point p = ballAt();
+    float vx = kPositionGain * (to.x - p.x);
+    float vy = kPositionGain * (to.y - p.y);
+    const float v = length(vx, vy);
+    if (v > cruise) {
+        vx *= cruise / v;
+        vy *= cruise / v;
+    }
+    return {vx, vy};
+}
+
+RoutePlayer::Point RoutePlayer::lineVelocity(Point from, Point to, bool arrive) const {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float span = length(dx, dy);
+    if (span < 0.01F) {
+        return holdVelocity(to);
+    }
+    const Point u{dx / span, dy / span};
+    const Point p = ballAt();
+    const float along = (p.x - from.x) * u.x + (p.y - from.y) * u.y;
+    const float off = (p.x - from.x) * -u.y + (p.y - from.y) * u.x;
+    const float left = span - along;
+    float speed = cruise;
+    if (arrive) {
+        const float d = std::fabs(left);
+        speed = std::copysign(std::min({cruise, std::sqrt(2.0F * kBraking * d), kPositionGain * d}),
+                              left);
+    }
+    const float back = std::clamp(-kLineGain * off, -cruise, cruise);
+    return {u.x * speed - u.y * back, u.y * speed + u.x * back};
+}
+
+bool RoutePlayer::over(const RouteStep& step) {
+    if (driver.phase() == Phase::Complete || (stopMs >= 0 && driver.time() >= stopMs)) {
+        result.complete = true;
+        result.timeMs = driver.time();
+        return true;
+    }
+    const Map* level = driver.level();
+    if (level->ballsDead()) {
+        for (const Ball* ball : level->getBalls()) {
+            if (ball->isDead()) {
+                fail(step, "the ball was lost at " + at(ball->getX(), ball->getY()));
+                break;
+            }
+        }
+        return true;
+    }
+    if (driver.phase() != Phase::Live) {
+        fail(step, "the play screen left live play");
+        return true;
+    }
+    return false;
+}
+
+void RoutePlayer::fail(const RouteStep& step, const std::string& what) {
+    result.failure = route.name + " line " + std::to_string(step.line) + " (" + step.text +
+                     "): " + what + ", " + std::to_string(driver.time()) + " ms into the level";
+}
+
+bool RoutePlayer::move(const RouteStep& step) {
+    const Point from = anchor;
+    const Point to{step.x, step.y};
+    const bool arrive = step.kind == Kind::Go;
+    for (int i = 0; i < kMoveSteps; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        const Point p = ballAt();
+        const float d = length(to.x - p.x, to.y - p.y);
+        if (arrive) {
+            const Point v = ballVelocity();
+            if (d < kArrived && length(v.x, v.y) < kAtRest) {
+                anchor = to;
+                return true;
+            }
+        } else {
+            const float along = (p.x - from.x) * (to.x - from.x) + (p.y - from.y) * (to.y - from.y);
+            const float span =
+                (to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y);
+            if (d < kPassed || along >= span) {
+                anchor = to;
+                return true;
+            }
+        }
+        const Point v = lineVelocity(from, to, arrive);
+        steer(v.x, v.y);
+    }
+    const Point p = ballAt();
+    fail(step, "the ball never got there; it is at " + at(p.x, p.y));
+    return false;
+}
+
+bool RoutePlayer::stop(const RouteStep& step) {
+    for (int i = 0; i < kMoveSteps; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        const Point v = ballVelocity();
+        if (length(v.x, v.y) < kAtRest) {
+            anchor = ballAt();
+            return true;
+        }
+        steer(0.0F, 0.0F);
+    }
+    fail(step, "the ball never came to rest");
+    return false;
+}
+
+bool RoutePlayer::wait(const RouteStep& step) {
+    for (int i = 0; i < step.ms / PlayDriver::kStep; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        const Point v = holdVelocity(anchor);
+        steer(v.x, v.y);
+    }
+    return true;
+}
+
+bool RoutePlayer::waitUntil(const RouteStep& step) {
+    for (int i = 0; i < kUntilSteps; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        if (holds(step.until)) {
+            return true;
+        }
+        const Point v = holdVelocity(anchor);
+        steer(v.x, v.y);
+    }
+    fail(step, "it never came true");
+    return false;
+}
+
+bool RoutePlayer::rideUntil(const RouteStep& step) {
+    // The floors under the ball; the one of them that moves is the one ridden. The ball
+    // is not carried by a floor, so it is steered to keep its place on it.
+    struct Under {
+        Floor* floor;
+        float x;
+        float y;
+    };
+    std::vector<Under> under;
+    const Point start = ballAt();
+    for (Floor* floor : driver.level()->getFloors()) {
+        const marbolix::Shape* shape = floor->getShape();
+        if (shape != nullptr && shape->inside(start.x, start.y)) {
+            under.push_back({floor, shape->getX(), shape->getY()});
+        }
+    }
+    if (under.empty()) {
+        fail(step, "there is no floor under the ball to ride");
+        return false;
+    }
+    for (int i = 0; i < kUntilSteps; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        if (holds(step.until)) {
+            anchor = ballAt();
+            return true;
+        }
+        Point shift;
+        Point floorVelocity;
+        for (const Under& u : under) {
+            const marbolix::Shape* shape = u.floor->getShape();
+            const float sx = shape->getX() - u.x;
+            const float sy = shape->getY() - u.y;
+            if (std::fabs(sx) + std::fabs(sy) >= std::fabs(shift.x) + std::fabs(shift.y)) {
+                shift = {sx, sy};
+                floorVelocity = {u.floor->getLastMoveX() * 1000.0F / PlayDriver::kStep,
+                                 u.floor->getLastMoveY() * 1000.0F / PlayDriver::kStep};
+            }
+        }
+        const Point hold = holdVelocity({start.x + shift.x, start.y + shift.y});
+        steer(floorVelocity.x + hold.x, floorVelocity.y + hold.y);
+    }
+    fail(step, "it never came true");
+    return false;
+}
+
+bool RoutePlayer::knock(const RouteStep& step) {
+    marbolix::FallingBridge* bridge = nullptr;
+    std::vector<marbolix::FallingBridge*> bridges;
+    driver.level()->getElements(bridges);
+    for (marbolix::FallingBridge* b : bridges) {
+        if (b->getShape()->inside(step.x, step.y)) {
+            bridge = b;
+        }
+    }
+    if (bridge == nullptr) {
+        fail(step, "there is no drawbridge there");
+        return false;
+    }
+    // The plank falls away from its hinge: the edge of least x for a wide one (it falls
+    // towards larger x), else the edge of least y.
+    const auto& box = static_cast<const marbolix::AABox&>(*bridge->getShape());
+    const bool wide = bridge->isHorizontal();
+    const Point hinge = wide ? Point{box.getX(), box.getY() + box.getHeight() / 2.0F}
+                             : Point{box.getX() + box.getWidth() / 2.0F, box.getY()};
+    const Point ahead = wide ? Point{1.0F, 0.0F} : Point{0.0F, 1.0F};
+    const Point start = anchor;
+    const Point beyond{hinge.x + ahead.x, hinge.y + ahead.y};
+    const Point shortOf{hinge.x - 0.8F * ahead.x, hinge.y - 0.8F * ahead.y};
+    const float kept = cruise;
+    cruise = kMostTilt;
+    for (int run = 0; run < kKnockTries; ++run) {
+        // Each run starts a little nearer than the one before: the same run again would
+        // meet the hinge exactly as before.
+        const float nearer = 0.23F * static_cast<float>(run % 4);
+        const Point runUp{start.x + nearer * ahead.x, start.y + nearer * ahead.y};
+        if (run > 0) {
+            RouteStep back = step;
+            back.kind = Kind::Go;
+            back.x = runUp.x;
+            back.y = runUp.y;
+            cruise = kept;
+            if (!move(back)) {
+                return false;
+            }
+            cruise = kMostTilt;
+        }
+        // At the hinge as fast as the run-up allows, until the ball is thrown back.
+        bool running = false;
+        bool thrown = false;
+        for (int i = 0; i < kMoveSteps && !thrown; ++i) {
+            if (over(step)) {
+                cruise = kept;
+                return false;
+            }
+            const Point v = lineVelocity(runUp, beyond, false);
+            steer(v.x, v.y);
+            const Point now = ballVelocity();
+            const float forward = now.x * ahead.x + now.y * ahead.y;
+            running = running || forward > 1.0F;
+            thrown = running && forward < 0.0F;
+        }
+        if (bridge->isFalling() || bridge->isComplete()) {
+            cruise = kept;
+            anchor = shortOf;
+            for (int i = 0; i < kUntilSteps; ++i) {
+                if (over(step)) {
+                    return false;
+                }
+                const Point p = ballAt();
+                const Point v = ballVelocity();
+                if (bridge->isComplete() && length(shortOf.x - p.x, shortOf.y - p.y) < kArrived &&
+                    length(v.x, v.y) < kAtRest) {
+                    return true;
+                }
+                const Point hold = holdVelocity(shortOf);
+                steer(hold.x, hold.y);
+            }
+            fail(step, "the drawbridge never came down flat");
+            return false;
+        }
+        // Only a wobble: back for another run.
+        if (tracing()) {
+            std::fprintf(stderr, "%s: the drawbridge wobbled\n", route.name.c_str());
+        }
+        anchor = shortOf;
+    }
+    cruise = kept;
+    fail(step, "the drawbridge only wobbled, " + std::to_string(kKnockTries) + " runs");
+    return false;
+}
+
+bool RoutePlayer::exit(const RouteStep& step) {
+    std::vector<ExitItem*> exits;
+    const ExitItem* chosen = nullptr;
+    for (int i = 0; i < kStartSteps && chosen == nullptr; ++i) {
+        driver.level()->getElements(exits);
+        const Point p = step.hasPoint ? Point{step.x, step.y} : ballAt();
+        float best = 0.0F;
+        for (const ExitItem* e : exits) {
+            const float d = length(e->getX() - p.x, e->getY() - p.y);
+            if (e->isShown() && !e->isUsed() && (chosen == nullptr || d < best)) {
+                chosen = e;
+                best = d;
+            }
+        }
+        if (chosen == nullptr) {
+            if (over(step)) {
+                return false;
+            }
+            const Point v = holdVelocity(anchor);
+            steer(v.x, v.y);
+        }
+    }
+    if (chosen == nullptr) {
+        fail(step, "no exit is open (cubits left: " +
+                       std::to_string(driver.level()->getCubitCount()) + ")");
+        return false;
+    }
+    const Point from = anchor;
+    const Point to{chosen->getX(), chosen->getY()};
+    for (int i = 0; i < kMoveSteps; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        if (driver.level()->ballsThroughExit()) {
+            steer(0.0F, 0.0F);
+            continue;
+        }
+        const Point v = lineVelocity(from, to, true);
+        steer(v.x, v.y);
+    }
+    const Point p = ballAt();
+    fail(step, "the ball never went out; it is at " + at(p.x, p.y));
+    return false;
+}
+
+void RoutePlayer::keys(const RouteStep& step) {
+    for (const int key : heldKeys) {
+        driver.releaseKey(key);
+    }
+    heldKeys = step.keys;
+    steering = heldKeys.empty();
+    if (steering) {
+        useCalibratedPad(driver);
+        return;
+    }
+    driver.useKeyboard();
+    for (const int key : heldKeys) {
+        driver.holdKey(key);
+    }
+}
+
+bool RoutePlayer::floorAt(float x, float y) const {
+    for (Floor* floor : driver.level()->getFloors()) {
+        const marbolix::Shape* shape = floor->getShape();
+        if (shape != nullptr && shape->inside(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RoutePlayer::holds(const Condition& c) const {
+    switch (c.kind) {
+        case Condition::Kind::Floor:
+            return floorAt(c.x, c.y);
+        case Condition::Kind::Gap:
+            return !floorAt(c.x, c.y);
+        case Condition::Kind::Complete:
+            return driver.phase() == Phase::Complete;
+    }
+    return false;
+}
+
+}  // namespace lumenfell::test::levels
