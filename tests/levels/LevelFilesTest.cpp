@@ -1,11 +1,10 @@
 // The shipped level drawings as the level store reads them: each has its texts, a whole
-// target, version 1 and a board the play camera keeps in view; each is a drawing that an
-// SVG renderer draws (rsvg-convert, from librsvg2-bin); each has its route, and a second
-// route exactly when it holds a secret exit.
+// target, version 1 and a board the play camera keeps in view; each has its route, and a
+// second route exactly when it holds a secret exit. (That every drawing is plain SVG that
+// a renderer draws is LevelDrawingsRenderTest's.)
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -51,18 +50,6 @@ TEST_P(LevelFile, HasItsTextsATargetAndABoardInView) {
     }
     EXPECT_EQ(std::filesystem::is_regular_file(routePath(cell, true)), secret)
         << "a level with a secret exit has a second route through it, and only such a level";
-}
-
-TEST_P(LevelFile, IsADrawingAnSvgRendererDraws) {
-    const Cell cell = GetParam();
-    const std::filesystem::path picture = settings.path() / ("level-" + std::to_string(cell.x) +
-                                                             "-" + std::to_string(cell.y) + ".png");
-    const std::string command =
-        "rsvg-convert -o '" + picture.string() + "' '" + drawingPath(cell) + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0)
-        << command << " failed (rsvg-convert comes with librsvg2-bin: scripts/setup --test)";
-    ASSERT_TRUE(std::filesystem::is_regular_file(picture));
-    EXPECT_GT(std::filesystem::file_size(picture), 1000U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelFile, testing::ValuesIn(shippedLevels()), cellName);
