@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up figures of the real game under an X server of its own: the time from exec to
-# the first presented frame and to the main menu, the resident memory at the main menu,
+# the first presented frame and to the main menu, from choosing the first level in level
+# select to the play screen's first drawn frame, the resident memory at the main menu,
 # and the processor time it takes there with the frame cap on and off.
 #
 #   bench/startup.sh [build folder]     (default build/; RUNS=3 start-ups)
@@ -50,8 +51,27 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Play Game, then the first level chosen with a click: the milliseconds from the click to
+# the play screen's first frame (the white fade out between them takes 350 of them).
+choose_level() {
+    xdotool mousemove --window "$WINDOW" 295 232
+    sleep 0.3
+    xdotool click 1
+    wait_screen 8
+    sleep 1
+    xdotool mousemove --window "$WINDOW" 300 102
+    sleep 0.3
+    local clicked
+    clicked=$(($(date +%s%N) / 1000))
+    xdotool click 1
+    wait_screen 1
+    chosen+=("$((($(first_event screen 1) - clicked) / 1000))")
+    echo "run $run: choosing a level to its first frame ${chosen[-1]} ms"
+}
+
 first_frames=()
 menus=()
+chosen=()
 for run in $(seq 1 "$runs"); do
     rm -rf "$HOME/.marbolix"
     started=$(($(date +%s%N) / 1000))
@@ -63,6 +83,7 @@ for run in $(seq 1 "$runs"); do
     menus+=("$(((menu_at - started) / 1000))")
     echo "run $run: first frame ${first_frames[-1]} ms, main menu ${menus[-1]} ms"
     if [ "$run" -lt "$runs" ]; then
+        choose_level
         close_window
         expect_exit 0
     fi
@@ -77,12 +98,15 @@ xdotool windowfocus "$WINDOW"
 press F7
 wait_until 30 setting_is global_framecap 0.0 || fail "F7 did not turn the frame cap off"
 cpu_free=$(cpu_percent)
+press F7
+choose_level
 close_window
 expect_exit 0
 
 echo
 echo "exec to first presented frame: $(printf '%s\n' "${first_frames[@]}" | median) ms (median of $runs)"
 echo "exec to main menu:             $(printf '%s\n' "${menus[@]}" | median) ms (median of $runs)"
+echo "choosing a level to its first frame: $(printf '%s\n' "${chosen[@]}" | median) ms (median of $runs)"
 echo "resident memory at the menu:   $((rss / 1024)) MiB ($rss KiB)"
 echo "CPU at the menu, frame cap on:  $cpu_capped% of one core"
 echo "CPU at the menu, frame cap off: $cpu_free% of one core"

@@ -1,13 +1,15 @@
 // What the end-to-end scripts cannot do quickly with the usual X tools: read a value out
 // of the game's settings file, ask a window to close the way a window manager does, count
 // the pixels of a screenshot that fall in a colour range, and measure how loud a stretch
-// of the sound that OpenAL Soft's wave writer recorded is.
+// of the sound that OpenAL Soft's wave writer recorded is, or how much of it is a tone;
+// and store a value in the settings file, as a fixture of progress.
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <numbers>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +24,15 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: e2e_probe setting <folder> <key>\n"
-                 "       e2e_probe close <window id>\n"
-                 "       e2e_probe count <picture.xwd> <x> <y> <w> <h> <r0:r1> <g0:g1> <b0:b1> "
-                 "[not]\n"
-                 "       e2e_probe seconds <sound.wav>\n"
-                 "       e2e_probe level <sound.wav> <from seconds> <to seconds>\n";
+    std::cerr
+        << "usage: e2e_probe setting <folder> <key>\n"
+           "       e2e_probe put <folder> <key> int|long|float|string <value>\n"
+           "       e2e_probe tone <sound.wav> <from seconds> <to seconds> <low Hz> <high Hz>\n"
+           "       e2e_probe close <window id>\n"
+           "       e2e_probe count <picture.xwd> <x> <y> <w> <h> <r0:r1> <g0:g1> <b0:b1> "
+           "[not]\n"
+           "       e2e_probe seconds <sound.wav>\n"
+           "       e2e_probe level <sound.wav> <from seconds> <to seconds>\n";
     return 2;
 }
 
@@ -207,6 +212,41 @@ public:
         return std::sqrt(sum / static_cast<double>(last - first));
     }
 
+    // The largest share of a quarter second's energy, over the stretch from `from` to `to`
+    // seconds, that lies between the two frequencies: near 1 for a tone of that pitch,
+    // near 0 for other sounds. Goertzel filters a bin apart (4 Hz) make the band.
+    double toneShare(double from, double to, double low, double high) const {
+        const auto first = static_cast<std::size_t>(std::max(0.0, from) * rate);
+        const auto last = std::min(mono.size(), static_cast<std::size_t>(std::max(0.0, to) * rate));
+        const auto window = static_cast<std::size_t>(rate / 4);
+        double best = 0.0;
+        for (std::size_t start = first; window > 0 && start + window <= last; start += window / 2) {
+            double total = 0.0;
+            for (std::size_t i = start; i < start + window; ++i) {
+                total += static_cast<double>(mono[i]) * mono[i];
+            }
+            if (total < 1e-6) {
+                continue;
+            }
+            double band = 0.0;
+            const double bin = static_cast<double>(rate) / static_cast<double>(window);
+            for (double f = low; f <= high; f += bin) {
+                const double k = 2.0 * std::cos(2.0 * std::numbers::pi * f / rate);
+                double s1 = 0.0;
+                double s2 = 0.0;
+                for (std::size_t i = start; i < start + window; ++i) {
+                    const double s0 = mono[i] + k * s1 - s2;
+                    s2 = s1;
+                    s1 = s0;
+                }
+                // Scaled so that a pure tone on a bin gives its whole energy.
+                band += (s1 * s1 + s2 * s2 - k * s1 * s2) * 2.0 / static_cast<double>(window);
+            }
+            best = std::max(best, band / total);
+        }
+        return best;
+    }
+
 private:
     static std::uint32_t little(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
         std::uint32_t value = 0;
@@ -241,6 +281,35 @@ int printSetting(const std::filesystem::path& folder, const std::string& key) {
     return 0;
 }
 
+// Stores a value under the key in the settings file of the folder, as the game stores it.
+int putSetting(const std::filesystem::path& folder, const std::string& key, const std::string& type,
+               const std::string& value) {
+    lumenfell::marbolix::Prefs prefs(folder);
+    if (type == "int") {
+        prefs.putInt(key, static_cast<std::int32_t>(std::stol(value)));
+    } else if (type == "long") {
+        prefs.putLong(key, std::stoll(value));
+    } else if (type == "float") {
+        prefs.putFloat(key, std::stof(value));
+    } else if (type == "string") {
+        prefs.putString(key, value);
+    } else {
+        return usage();
+    }
+    return 0;
+}
+
+int measureTone(char** argv) {
+    const WaveRecording wave(argv[2]);
+    if (!wave.valid) {
+        std::cerr << "e2e_probe: not a 16-bit PCM recording: " << argv[2] << "\n";
+        return 1;
+    }
+    std::printf("%.3f\n", wave.toneShare(std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
+                                         std::atof(argv[6])));
+    return 0;
+}
+
 // Sends WM_DELETE_WINDOW, as closing the window from its frame would.
 int closeWindow(const char* id) {
     Display* display = XOpenDisplay(nullptr);
@@ -268,6 +337,12 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "setting" && argc == 4) {
         return printSetting(argv[2], argv[3]);
+    }
+    if (command == "put" && argc == 6) {
+        return putSetting(argv[2], argv[3], argv[4], argv[5]);
+    }
+    if (command == "tone" && argc == 7) {
+        return measureTone(argv);
     }
     if (command == "close" && argc == 3) {
         return closeWindow(argv[2]);
