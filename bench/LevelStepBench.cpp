@@ -31,8 +31,11 @@
 #include "marbolix/items/CubitItem.h"
 #include "marbolix/items/Stud.h"
 #include "marbolix/level/Map.h"
+#include "marbolix/level/MapLoader.h"
+#include "marbolix/level/MapStore.h"
 #include "marbolix/play/Ball.h"
 #include "support/CountingAllocator.h"
+#include "util/ResourceLoader.h"
 // The tests' level of every item, built from the game's own headers.
 #include "../tests/support/EveryItemLevel.h"
 
@@ -286,5 +289,50 @@ void BM_EveryItemLevelStep(benchmark::State& state) {
     runLevel(state, lumenfell::test::EveryItemLevel::build);
 }
 BENCHMARK(BM_EveryItemLevelStep)->Unit(benchmark::kMillisecond);
+
+// The shipped level with the most elements, read as the level store reads it, its ball
+// rolled about by the same lean as the others.
+struct Busiest {
+    std::string name;
+    std::size_t elements = 0;
+};
+
+Busiest busiestShippedLevel() {
+    Configuration::openAt(std::filesystem::temp_directory_path() / "marbolix-bench");
+    Ball::initTypes();
+    Busiest busiest;
+    for (int x = 0; x < MapStore::kLevelColumns; ++x) {
+        for (int y = 0; y < MapStore::kGridSize; ++y) {
+            const std::string& name = MapStore::getMapName(x, y);
+            if (!lumenfell::util::ResourceLoader::exists(name)) {
+                continue;
+            }
+            const std::unique_ptr<Map> level = MapLoader::loadMap(name, x, y);
+            const std::size_t elements = level->getFloors().size() + level->getItems().size();
+            if (elements > busiest.elements) {
+                busiest = {name, elements};
+            }
+        }
+    }
+    return busiest;
+}
+
+void BM_BusiestShippedLevelStep(benchmark::State& state) {
+    const Busiest busiest = busiestShippedLevel();
+    if (busiest.elements == 0) {
+        state.SkipWithError("no shipped level");
+        return;
+    }
+    state.SetLabel(busiest.name + ", " + std::to_string(busiest.elements) + " elements");
+    runLevel(state, [&] {
+        const std::string& name = busiest.name;
+        // "maps/level-<x>-<y>.svg"
+        const std::size_t dash = name.find('-', 11);
+        const int x = std::stoi(name.substr(11, dash - 11));
+        const int y = std::stoi(name.substr(dash + 1));
+        return MapLoader::loadMap(name, x, y);
+    });
+}
+BENCHMARK(BM_BusiestShippedLevelStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
