@@ -181,6 +181,7 @@ void Floor::update(GlobalEmitter& /*emitter*/, int delta, float /*rx*/, float /*
             if (std::fabs(z) > 0.3F) {
                 box.setWidth(0.0F);
                 box.setHeight(0.0F);
+                fallen = true;
             }
         }
     }

@@ -60,7 +60,9 @@ public:
           float thickness, FloorStyle style, std::optional<std::string> data);
 
     Body* getBody() override { return nullptr; }
-    Shape* getShape() override { return &box; }
+    // The rectangle, until a fall has emptied it: an empty box still meets a circle
+    // round its corner, so floor tests then get one outside every level.
+    Shape* getShape() override { return fallen ? &gone : &box; }
     void createImpl() override {}
     void destroy() override;
     void renderImpl(int delta, bool reflected) override;
@@ -130,6 +132,9 @@ private:
     void renderTop();
     // The rectangle the lists are built from: the slab as constructed.
     AABox restBox{0.0F, 0.0F, 0.0F, 0.0F};
+    // Set once a fall has emptied the rectangle; the slab is still drawn at its corner.
+    bool fallen = false;
+    AABox gone{10000.0F, 10000.0F, 0.0F, 0.0F};
 };
 
 }  // namespace lumenfell::marbolix

@@ -153,6 +153,23 @@ TEST(FloorTest, OnlyABallArmsAFall) {
     EXPECT_EQ(floor.getBox().getWidth(), 2.0F);
 }
 
+TEST(FloorTest, AFallenFloorHoldsNoBallWhereverItStoodOnIt) {
+    // The emptied rectangle keeps its corner of least x and y, where it would still
+    // meet a circle round that point.
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{
+             {2.02F, 2.02F}, {2.1F, 3.0F}, {3.0F, 3.0F}, {3.95F, 3.95F}}) {
+        LevelFixture f;
+        Floor& floor = f.floor(2, 2, 2, 2, std::string("fall"));
+        Ball& ball = f.ball(x, y);
+        f.create();
+        f.steps(100 + 20);
+        EXPECT_EQ(floor.getBox().getWidth(), 0.0F);
+        f.steps(5);
+        EXPECT_GT(ball.getZ(), 0.0F) << x << "," << y;
+        EXPECT_FALSE(f.level->onFloor(nullptr, *ball.getShape())) << x << "," << y;
+    }
+}
+
 TEST(FloorTest, AFallenFloorComesToRestFarBelow) {
     LevelFixture f;
     Floor& floor = f.floor(0, 0, 2, 2, std::string("fall"));
