@@ -29,9 +29,13 @@ TEST(Route, ReadsEveryCommand) {
         "keys up left\n"
         "keys\n"
         "wait until complete\n"
+        "ball 2\n"
+        "wait until not beam 3 4\n"
+        "wait until creature 1 2\n"
+        "wait until not creature 1 2 0.5\n"
         "exit 9 10\n",
         "test.route");
-    ASSERT_EQ(route.steps.size(), 12U);
+    ASSERT_EQ(route.steps.size(), 16U);
     const RouteStep* s = route.steps.data();
     EXPECT_EQ(s[0].kind, Kind::Speed);
     EXPECT_EQ(s[0].speed, 4.5F);
@@ -55,8 +59,19 @@ TEST(Route, ReadsEveryCommand) {
               (std::vector<int>{platform::Keyboard::KEY_UP, platform::Keyboard::KEY_LEFT}));
     EXPECT_TRUE(s[9].keys.empty());
     EXPECT_EQ(s[10].until.kind, Condition::Kind::Complete);
-    EXPECT_EQ(s[11].kind, Kind::Exit);
-    EXPECT_TRUE(s[11].hasPoint);
+    EXPECT_FALSE(s[10].until.negated);
+    EXPECT_EQ(s[11].kind, Kind::Ball);
+    EXPECT_EQ(s[11].ball, 2);
+    EXPECT_EQ(s[12].until.kind, Condition::Kind::Beam);
+    EXPECT_TRUE(s[12].until.negated);
+    EXPECT_EQ(s[12].until.x, 3.0F);
+    EXPECT_EQ(s[13].until.kind, Condition::Kind::Creature);
+    EXPECT_FALSE(s[13].until.negated);
+    EXPECT_EQ(s[13].until.radius, 1.0F);
+    EXPECT_TRUE(s[14].until.negated);
+    EXPECT_EQ(s[14].until.radius, 0.5F);
+    EXPECT_EQ(s[15].kind, Kind::Exit);
+    EXPECT_TRUE(s[15].hasPoint);
     EXPECT_FALSE(parseRoute("exit\n", "r").steps[0].hasPoint);
 }
 
@@ -73,8 +88,13 @@ TEST(Route, RefusesWhatItDoesNotUnderstandNamingTheLine) {
          "r line 2: a whole number of milliseconds (at most 600000) is "
          "wanted in \"wait 2.5\""},
         {"wait until door 1 2\nexit\n",
-         "r line 1: \"door\" is no condition (floor X Y, gap X Y, complete) in \"wait until door 1 "
-         "2\""},
+         "r line 1: \"door\" is no condition (floor X Y, gap X Y, beam X Y, creature X Y [R], "
+         "complete) in \"wait until door 1 2\""},
+        {"wait until not\nexit\n", "r line 1: a word is missing in \"wait until not\""},
+        {"ball 0\nexit\n", "r line 1: a ball is counted from 1 in \"ball 0\""},
+        {"ball 1.5\nexit\n", "r line 1: a ball is counted from 1 in \"ball 1.5\""},
+        {"exit\nwait until not complete\n",
+         "r: the route ends with neither \"exit\" nor \"wait until complete\""},
         {"ride 300\nexit\n", "r line 1: ride is always \"ride until COND\" in \"ride 300\""},
         {"speed 25\nexit\n",
          "r line 1: a speed above 0 and at most 19 units a second is wanted in \"speed 25\""},

@@ -61,15 +61,29 @@ public:
 
     Condition condition() {
         Condition c;
-        const std::string& kind = word();
-        if (kind == "floor" || kind == "gap") {
-            c.kind = kind == "floor" ? Condition::Kind::Floor : Condition::Kind::Gap;
+        std::string kind = word();
+        if (kind == "not") {
+            c.negated = true;
+            kind = word();
+        }
+        if (kind == "floor" || kind == "gap" || kind == "beam" || kind == "creature") {
+            c.kind = kind == "floor"  ? Condition::Kind::Floor
+                     : kind == "gap"  ? Condition::Kind::Gap
+                     : kind == "beam" ? Condition::Kind::Beam
+                                      : Condition::Kind::Creature;
             c.x = number();
             c.y = number();
+            if (c.kind == Condition::Kind::Creature && !atEnd()) {
+                c.radius = number();
+                if (c.radius < 0.0F) {
+                    fail("a creature's distance is not negative");
+                }
+            }
         } else if (kind == "complete") {
             c.kind = Condition::Kind::Complete;
         } else {
-            fail("\"" + kind + "\" is no condition (floor X Y, gap X Y, complete)");
+            fail("\"" + kind +
+                 "\" is no condition (floor X Y, gap X Y, beam X Y, creature X Y [R], complete)");
         }
         return c;
     }
@@ -131,6 +145,13 @@ RouteStep readStep(LineReader& in) {
         while (!in.atEnd()) {
             step.keys.push_back(keyCode(in, in.word()));
         }
+    } else if (command == "ball") {
+        step.kind = Kind::Ball;
+        const float n = in.number();
+        if (n < 1.0F || n > 16.0F || n != std::floor(n)) {
+            in.fail("a ball is counted from 1");
+        }
+        step.ball = static_cast<int>(n);
     } else if (command == "exit") {
         step.kind = Kind::Exit;
         if (!in.atEnd()) {
@@ -172,9 +193,9 @@ Route parseRoute(std::string_view text, const std::string& name) {
         throw std::invalid_argument(name + ": the route is empty");
     }
     const RouteStep& last = route.steps.back();
-    const bool ends =
-        last.kind == RouteStep::Kind::Exit ||
-        (last.kind == RouteStep::Kind::WaitUntil && last.until.kind == Condition::Kind::Complete);
+    const bool ends = last.kind == RouteStep::Kind::Exit ||
+                      (last.kind == RouteStep::Kind::WaitUntil &&
+                       last.until.kind == Condition::Kind::Complete && !last.until.negated);
     if (!ends) {
         throw std::invalid_argument(name +
                                     ": the route ends with neither \"exit\" nor \"wait "

@@ -12,10 +12,17 @@ struct Condition {
         Floor,     // "floor X Y": some floor is under the point
         Gap,       // "gap X Y": no floor is under the point
         Complete,  // "complete": every ball is out through an exit
+        Beam,      // "beam X Y": a switched-on fence beam passes within a ball's reach of
+                   // the point
+        Creature,  // "creature X Y [R]": a creature still walking has its outline within R
+                   // (1 unless given) of the point
     };
     Kind kind = Kind::Complete;
+    // "not COND": the condition the other way round.
+    bool negated = false;
     float x = 0.0F;
     float y = 0.0F;
+    float radius = 1.0F;
 };
 
 // One line of a route. The vocabulary (tools/levels/README.md says more):
@@ -31,9 +38,24 @@ struct Condition {
 //   knock X Y          run at the hinge of the standing drawbridge over the point, from
 //                      where the ball is, until it falls (backing off for another run
 //                      when it only wobbles); the ball comes to rest short of the hinge
-//   exit [X Y]         roll into the exit (the shown one nearest the point, or the ball)
+//   exit [X Y]         roll into the exit (the shown one nearest the point, or the ball);
+//                      with other balls still out the route goes on, else it ends
+//   ball N             steer by the Nth ball of the level (1, the first in its drawing,
+//                      at the start); the others roll as the board leans them
 struct RouteStep {
-    enum class Kind { Speed, Go, Through, Stop, Wait, WaitUntil, RideUntil, Knock, Keys, Exit };
+    enum class Kind {
+        Speed,
+        Go,
+        Through,
+        Stop,
+        Wait,
+        WaitUntil,
+        RideUntil,
+        Knock,
+        Keys,
+        Exit,
+        Ball
+    };
     Kind kind = Kind::Stop;
     float x = 0.0F;
     float y = 0.0F;
@@ -41,6 +63,8 @@ struct RouteStep {
     bool hasPoint = false;
     float speed = 0.0F;
     int ms = 0;
+    // Ball: which ball, counted from 1.
+    int ball = 1;
     Condition until;
     // Keys: the game key codes to hold.
     std::vector<int> keys;

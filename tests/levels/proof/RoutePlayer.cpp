@@ -12,6 +12,8 @@
 #include "marbolix/floors/Floor.h"
 #include "marbolix/geom/AABox.h"
 #include "marbolix/items/ExitItem.h"
+#include "marbolix/items/Fence.h"
+#include "marbolix/items/Fuggle.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/play/Ball.h"
 #include "marbolix/play/PlayDriver.h"
@@ -53,6 +55,9 @@ constexpr float kPassed = 0.3F;
 constexpr int kMoveSteps = 30'000 / PlayDriver::kStep;
 constexpr int kUntilSteps = 60'000 / PlayDriver::kStep;
 constexpr int kStartSteps = 1'000 / PlayDriver::kStep;
+// How near a beam's line a ball is within its reach: the largest ball's radius and a
+// margin.
+constexpr float kBeamReach = 0.7F;
 // Runs at a drawbridge before giving up: a run knocks it down only when the ball meets
 // the hinge deep enough within one step, which a fast ball does about every other time.
 constexpr int kKnockTries = 8;
@@ -122,6 +127,9 @@ RouteResult RoutePlayer::run() {
             case Kind::Exit:
                 goOn = exit(step);
                 break;
+            case Kind::Ball:
+                goOn = chooseBall(step);
+                break;
         }
         if (!goOn) {
             break;
@@ -147,14 +155,18 @@ void RoutePlayer::start() {
     anchor = ballAt();
 }
 
+Ball& RoutePlayer::steered() const {
+    return *driver.level()->getBalls().at(ballIndex);
+}
+
 RoutePlayer::Point RoutePlayer::ballAt() const {
-    const Ball* ball = driver.ball();
-    return {ball->getX(), ball->getY()};
+    const Ball& ball = steered();
+    return {ball.getX(), ball.getY()};
 }
 
 RoutePlayer::Point RoutePlayer::ballVelocity() const {
-    const Ball* ball = driver.ball();
-    return {ball->getVelocityX() * kUnitsPerSecond, ball->getVelocityY() * kUnitsPerSecond};
+    const Ball& ball = steered();
+    return {ball.getVelocityX() * kUnitsPerSecond, ball.getVelocityY() * kUnitsPerSecond};
 }
 
 void RoutePlayer::steer(float vx, float vy) {
@@ -216,6 +228,14 @@ bool RoutePlayer::over(const RouteStep& step) {
         return true;
     }
     const Map* level = driver.level();
+    // A ball that explodes or bursts is lost, though only once its sparks are done.
+    for (const Ball* ball : level->getBalls()) {
+        if (ball->isExploding() || ball->isPopping()) {
+            fail(step, std::string("the ball ") + (ball->isExploding() ? "exploded" : "burst") +
+                           " at " + at(ball->getX(), ball->getY()));
+            return true;
+        }
+    }
     if (level->ballsDead()) {
         for (const Ball* ball : level->getBalls()) {
             if (ball->isDead()) {
@@ -227,6 +247,11 @@ bool RoutePlayer::over(const RouteStep& step) {
     }
     if (driver.phase() != Phase::Live) {
         fail(step, "the play screen left live play");
+        return true;
+    }
+    if (steered().throughExit() && !level->ballsThroughExit()) {
+        fail(step,
+             "ball " + std::to_string(ballIndex + 1) + " is out; steer by another with \"ball N\"");
         return true;
     }
     return false;
@@ -475,6 +500,10 @@ bool RoutePlayer::exit(const RouteStep& step) {
     const Point from = anchor;
     const Point to{chosen->getX(), chosen->getY()};
     for (int i = 0; i < kMoveSteps; ++i) {
+        if (steered().throughExit() && !driver.level()->ballsThroughExit()) {
+            // Other balls are still out: the route goes on with one of them.
+            return true;
+        }
         if (over(step)) {
             return false;
         }
@@ -506,6 +535,17 @@ void RoutePlayer::keys(const RouteStep& step) {
     }
 }
 
+bool RoutePlayer::chooseBall(const RouteStep& step) {
+    const std::size_t count = driver.level()->getBalls().size();
+    if (static_cast<std::size_t>(step.ball) > count) {
+        fail(step, "the level has " + std::to_string(count) + " ball" + (count == 1 ? "" : "s"));
+        return false;
+    }
+    ballIndex = static_cast<std::size_t>(step.ball - 1);
+    anchor = ballAt();
+    return !over(step);
+}
+
 bool RoutePlayer::floorAt(float x, float y) const {
     for (Floor* floor : driver.level()->getFloors()) {
         const marbolix::Shape* shape = floor->getShape();
@@ -516,16 +556,58 @@ bool RoutePlayer::floorAt(float x, float y) const {
     return false;
 }
 
-bool RoutePlayer::holds(const Condition& c) const {
-    switch (c.kind) {
-        case Condition::Kind::Floor:
-            return floorAt(c.x, c.y);
-        case Condition::Kind::Gap:
-            return !floorAt(c.x, c.y);
-        case Condition::Kind::Complete:
-            return driver.phase() == Phase::Complete;
+bool RoutePlayer::beamAt(float x, float y) const {
+    std::vector<marbolix::Fence*> posts;
+    driver.level()->getElements(posts);
+    for (const marbolix::Fence* post : posts) {
+        if (!post->hasBeam() || !post->isOn() || post->hasStopped()) {
+            continue;
+        }
+        // The distance from the point to the beam's segment.
+        const float dx = post->getPartnerX() - post->getX();
+        const float dy = post->getPartnerY() - post->getY();
+        const float span = dx * dx + dy * dy;
+        float t = span > 0.0F ? ((x - post->getX()) * dx + (y - post->getY()) * dy) / span : 0.0F;
+        t = std::clamp(t, 0.0F, 1.0F);
+        if (length(post->getX() + t * dx - x, post->getY() + t * dy - y) < kBeamReach) {
+            return true;
+        }
     }
     return false;
+}
+
+bool RoutePlayer::creatureNear(float x, float y, float reach) const {
+    std::vector<marbolix::Fuggle*> creatures;
+    driver.level()->getElements(creatures);
+    for (const marbolix::Fuggle* c : creatures) {
+        if (!c->isExploding() &&
+            length(c->getX() - x, c->getY() - y) - 0.4F * c->getScale() < reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RoutePlayer::holds(const Condition& c) const {
+    bool now = false;
+    switch (c.kind) {
+        case Condition::Kind::Floor:
+            now = floorAt(c.x, c.y);
+            break;
+        case Condition::Kind::Gap:
+            now = !floorAt(c.x, c.y);
+            break;
+        case Condition::Kind::Complete:
+            now = driver.phase() == Phase::Complete;
+            break;
+        case Condition::Kind::Beam:
+            now = beamAt(c.x, c.y);
+            break;
+        case Condition::Kind::Creature:
+            now = creatureNear(c.x, c.y, c.radius);
+            break;
+    }
+    return now != c.negated;
 }
 
 }  // namespace lumenfell::test::levels

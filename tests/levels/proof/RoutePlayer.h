@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,12 +63,17 @@ private:
     bool knock(const RouteStep& step);
     bool exit(const RouteStep& step);
     void keys(const RouteStep& step);
+    bool chooseBall(const RouteStep& step);
 
     bool holds(const Condition& c) const;
     bool floorAt(float x, float y) const;
+    bool beamAt(float x, float y) const;
+    bool creatureNear(float x, float y, float reach) const;
     // Whether the run has ended: the level complete, or a ball lost (a failure).
     bool over(const RouteStep& step);
     void fail(const RouteStep& step, const std::string& what);
+    // The ball steered by, and where it is and how fast it moves.
+    marbolix::Ball& steered() const;
     Point ballAt() const;
     Point ballVelocity() const;
 
@@ -79,6 +85,8 @@ private:
     Point anchor;
     bool steering = true;
     std::vector<int> heldKeys;
+    // Which of the level's balls is steered by, in the order of the drawing.
+    std::size_t ballIndex = 0;
     std::int64_t stopMs = -1;
 };
 
