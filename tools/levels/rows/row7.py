@@ -1,0 +1,55 @@
+"""Row 7: electric fences, the creature and its kinds, power pills, and two balls.
+Level units; y grows down the drawing and up the screen."""
+
+from svglevel import Level
+
+
+def _bollards(level, x, y, w, h, r=0.15):
+    """Posts in the corners of a piece of solid ground."""
+    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
+                   (x + w - 0.3, y + h - 0.3)):
+        level.post(px, py, r, 0.6)
+
+
+def _gate(level, x1, y1, x2, y2, number, offset=None):
+    """A beam from post `number` to post `number` + 1; it first comes on after
+    1000 + offset ms and then switches every two seconds. Post N + 1 would stretch a
+    beam of its own to any post N + 2, so gates are numbered three apart."""
+    level.fence(x1, y1, number, offset)
+    level.fence(x2, y2, number + 1)
+
+
+def live_wires():
+    # Beams stretch between fence posts across the paths, on for two seconds and off
+    # for two. The first gate is a single beam; then an airlock of two beams that take
+    # turns, with room to wait between them; then a climb through three beams that go
+    # dark one after another, a wave to ride; and last a narrow spur out to an island,
+    # its beam on its own beat.
+    level = Level(0, 7, "Live Wires", "Beams switch on and off: cross while they are dark",
+                  target=40)
+    pads = ((0, 0, 4, 4), (12, 0, 4, 4), (12, 12, 4, 4), (0, 12, 4, 4))
+    for pad in pads:
+        level.floor(*pad)
+    level.floor(4, 1, 8, 2)           # east from the start
+    level.floor(13, 4, 2, 8)          # north
+    level.floor(4, 13, 8, 2)          # west to the exit
+    level.floor(7.4, 9, 1.2, 4)       # the spur to the island
+    level.floor(6, 6, 4, 3)           # the island
+    _gate(level, 5.5, 1, 5.5, 3, 1, 0)            # a single beam
+    _gate(level, 8, 1, 8, 3, 4, 0)                # the airlock: two beams in turn
+    _gate(level, 10.5, 1, 10.5, 3, 7, 2000)
+    _gate(level, 13, 6, 15, 6, 10, 0)             # the wave north
+    _gate(level, 13, 8, 15, 8, 13, 400)
+    _gate(level, 13, 10, 15, 10, 16, 800)
+    _gate(level, 7.4, 11, 8.6, 11, 19, 1000)      # the spur
+    for pad in pads:
+        _bollards(level, *pad)
+    level.ball(2, 2)
+    for x, y in ((14, 2), (14, 14), (8, 7)):
+        level.cubit(x, y)
+    level.exit(2, 14)
+    return level
+
+
+LEVELS = [live_wires]
+
