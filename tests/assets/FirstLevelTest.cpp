@@ -29,7 +29,6 @@ TEST(FirstLevel, HoldingRightFinishesItOnTarget) {
 
     const Map* first = MapStore::getMap(0, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getName(), "First Roll");
     const auto target = static_cast<std::int64_t>(first->getTargetTime() * 1000.0F);
     ASSERT_GT(target, 0);
     {

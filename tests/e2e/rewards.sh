@@ -11,6 +11,7 @@
 # small levels added; it adds nothing once every level exists).
 source "$(dirname "$0")/lib/common.sh"
 : "${MARBOLIX_LEVELS_GAME:?the game with stand-in levels}"
+: "${MARBOLIX_SOURCE_DIR:?the source tree, where the levels are drawn}"
 e2e_init rewards
 WAVE="$E2E_DIR/sound.wav"
 cat >"$E2E_DIR/alsoft.conf" <<EOF
@@ -30,12 +31,20 @@ start_xvfb 1024x768x24
 put() {
     "$MARBOLIX_PROBE" put "$SETTINGS" "$@" || fail "could not store $1"
 }
+# A best time counts only under the level's own version: that of the drawing the game
+# carries, or the stand-in's 1.
+version_of() {
+    local drawing="$MARBOLIX_SOURCE_DIR/data/maps/level-$1-$2.svg" found=""
+    [ -f "$drawing" ] && found=$(grep -o 'version: *[0-9]*' "$drawing" | head -n 1 | grep -o '[0-9]*$')
+    echo "${found:-1}"
+}
 stars=0
 for y in 0 1 2 3 4 5; do
     for x in $(seq 0 "$y"); do
         [ "$stars" -lt 20 ] || break
-        put "maps/level-$x-$y.svg/version" int 1
-        put "maps/level-$x-$y.svg/best" long 5000
+        put "maps/level-$x-$y.svg/version" int "$(version_of "$x" "$y")"
+        # Within any level's target.
+        put "maps/level-$x-$y.svg/best" long 1000
         stars=$((stars + 1))
     done
 done
