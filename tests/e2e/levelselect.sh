@@ -91,22 +91,27 @@ xdotool mousemove --window "$WINDOW" 300 450
 xdotool click 1
 sleep 1
 shot level
+keep level
+cubits_level=$(count level 0 200 600 200 "$CUBIT")
+[ "$cubits_level" -gt 20 ] || fail "no cubits on the board ($cubits_level)"
+# Under the lean the ball rolls right and takes the first cubit; the key is let go then,
+# well before the exit.
+took_cubit() {
+    shot leaning
+    [ "$(count leaning 0 200 600 200 "$CUBIT")" -lt $((cubits_level * 3 / 4)) ]
+}
 xdotool windowfocus "$WINDOW"
 xdotool keydown Right
-sleep 0.6
-shot leaning
+if ! wait_until 5 took_cubit; then
+    xdotool keyup Right
+    keep leaning
+    fail "holding Right did not roll the ball into the cubits"
+fi
 xdotool keyup Right
 press Escape
 board_shot paused
-keep level
 keep leaning
-cubits_level=$(count level 0 200 600 200 "$CUBIT")
-cubits_leaning=$(count leaning 0 200 600 200 "$CUBIT")
-[ "$cubits_level" -gt 20 ] || fail "no cubits on the board ($cubits_level)"
-# The ball rolls right under the lean and takes at least the first cubit.
-[ "$cubits_leaning" -lt $((cubits_level * 3 / 4)) ] ||
-    fail "holding Right did not roll the ball into the cubits ($cubits_level, $cubits_leaning)"
-echo "cubit pixels on the level board $cubits_level, after holding Right $cubits_leaning"
+echo "cubit pixels on the level board $cubits_level, then $(count leaning 0 200 600 200 "$CUBIT")"
 convert "$E2E_DIR/level.xwd" "$E2E_DIR/level.png"
 convert "$E2E_DIR/leaning.xwd" "$E2E_DIR/leaning.png"
 changed=$(compare -metric AE "$E2E_DIR/level.png" "$E2E_DIR/leaning.png" null: 2>&1 || true)
