@@ -125,9 +125,11 @@ std::string ScorePost::viewUrl() {
 void ScorePost::addFields(PostConnection& post) {
     for (int x = 0; x < kPlaces; ++x) {
         for (int y = 0; y < kRows; ++y) {
+            // A bonus level counts only once its stars have made it appear; one the store
+            // does not hold has nothing to send.
             const std::string& key = MapStore::getMapName(x, y);
             const Map* level = MapStore::getMap(key);
-            if (level == nullptr) {
+            if (!MapStore::exists(x, y) || level == nullptr) {
                 continue;
             }
             const std::int64_t best = Configuration::getBestTime(key);

@@ -26,7 +26,7 @@ TEST_F(ScorePostTest, TheRequestCarriesEachTimedLevelInPlaceOrderAndTheNameEncod
     putLevel(0, 0, 1, 12'345);
     putLevel(0, 1, 2);          // never finished
     putLevel(9, 19, 4, 1);      // the last place of the last row
-    putLevel(3, 0, 2, 70'000);  // a bonus level
+    putLevel(3, 0, 2, 70'000);  // a bonus level, not there without its 20 stars
     putLevel(4, 4, 5, 8000);    // finished, then the level changed:
     putTemplate(4, 4, 6);       // the time of version 5 no longer counts
     Configuration::prefs().putLong("maps/level-1-1.svg/best", 5000);  // no such level
@@ -47,7 +47,6 @@ TEST_F(ScorePostTest, TheRequestCarriesEachTimedLevelInPlaceOrderAndTheNameEncod
     EXPECT_EQ(request.body,
               "b0-0=113245918&v0-0=1&"
               "b2-5=2014802909823&v2-5=3&"
-              "b3-0=45125811726&v3-0=2&"
               "b9-19=164523256&v9-19=4&"
               "webname=Ann+%26+Bob%3D1st&\r\n");
     const std::vector<std::pair<std::string, std::string>> fields = {
@@ -59,6 +58,15 @@ TEST_F(ScorePostTest, TheRequestCarriesEachTimedLevelInPlaceOrderAndTheNameEncod
     };
     EXPECT_EQ(request.fields, fields);
     EXPECT_EQ(listener.heard(), (std::vector<std::string>{"line 1234", "line 0"}));
+
+    // Once the bonus level is there, its time goes in its place.
+    MapStore::override();
+    RecordingListener again;
+    PostConnection second("http://127.0.0.1:1/submittimes.php", again);
+    ScorePost::addFields(second);
+    EXPECT_EQ(second.getAttributes(),
+              "b0-0=113245918&v0-0=1&b2-5=2014802909823&v2-5=3&b3-0=45125811726&v3-0=2&"
+              "b9-19=164523256&v9-19=4&webname=Ann+%26+Bob%3D1st&");
 }
 
 TEST_F(ScorePostTest, WithNothingFinishedOnlyTheBoardNameGoes) {
