@@ -33,9 +33,14 @@ TEST(Route, ReadsEveryCommand) {
         "wait until not beam 3 4\n"
         "wait until creature 1 2\n"
         "wait until not creature 1 2 0.5\n"
+        "wait until spikes 1 2\n"
+        "wait until not wind 3 4\n"
+        "ride until wall 5 6\n"
+        "brace\n"
+        "brace off\n"
         "exit 9 10\n",
         "test.route");
-    ASSERT_EQ(route.steps.size(), 16U);
+    ASSERT_EQ(route.steps.size(), 21U);
     const RouteStep* s = route.steps.data();
     EXPECT_EQ(s[0].kind, Kind::Speed);
     EXPECT_EQ(s[0].speed, 4.5F);
@@ -70,8 +75,19 @@ TEST(Route, ReadsEveryCommand) {
     EXPECT_EQ(s[13].until.radius, 1.0F);
     EXPECT_TRUE(s[14].until.negated);
     EXPECT_EQ(s[14].until.radius, 0.5F);
-    EXPECT_EQ(s[15].kind, Kind::Exit);
-    EXPECT_TRUE(s[15].hasPoint);
+    EXPECT_EQ(s[15].until.kind, Condition::Kind::Spikes);
+    EXPECT_EQ(s[15].until.y, 2.0F);
+    EXPECT_EQ(s[16].until.kind, Condition::Kind::Wind);
+    EXPECT_TRUE(s[16].until.negated);
+    EXPECT_EQ(s[17].kind, Kind::RideUntil);
+    EXPECT_EQ(s[17].until.kind, Condition::Kind::Wall);
+    EXPECT_EQ(s[17].until.x, 5.0F);
+    EXPECT_EQ(s[18].kind, Kind::Brace);
+    EXPECT_TRUE(s[18].on);
+    EXPECT_EQ(s[19].kind, Kind::Brace);
+    EXPECT_FALSE(s[19].on);
+    EXPECT_EQ(s[20].kind, Kind::Exit);
+    EXPECT_TRUE(s[20].hasPoint);
     EXPECT_FALSE(parseRoute("exit\n", "r").steps[0].hasPoint);
 }
 
@@ -89,7 +105,9 @@ TEST(Route, RefusesWhatItDoesNotUnderstandNamingTheLine) {
          "wanted in \"wait 2.5\""},
         {"wait until door 1 2\nexit\n",
          "r line 1: \"door\" is no condition (floor X Y, gap X Y, beam X Y, creature X Y [R], "
-         "complete) in \"wait until door 1 2\""},
+         "spikes X Y, wind X Y, wall X Y, complete) in \"wait until door 1 2\""},
+        {"wait until wind 3\nexit\n", "r line 1: a word is missing in \"wait until wind 3\""},
+        {"brace on\nexit\n", "r line 1: brace is \"brace\" or \"brace off\" in \"brace on\""},
         {"wait until not\nexit\n", "r line 1: a word is missing in \"wait until not\""},
         {"ball 0\nexit\n", "r line 1: a ball is counted from 1 in \"ball 0\""},
         {"ball 1.5\nexit\n", "r line 1: a ball is counted from 1 in \"ball 1.5\""},

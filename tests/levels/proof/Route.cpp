@@ -66,11 +66,15 @@ public:
             c.negated = true;
             kind = word();
         }
-        if (kind == "floor" || kind == "gap" || kind == "beam" || kind == "creature") {
-            c.kind = kind == "floor"  ? Condition::Kind::Floor
-                     : kind == "gap"  ? Condition::Kind::Gap
-                     : kind == "beam" ? Condition::Kind::Beam
-                                      : Condition::Kind::Creature;
+        if (kind == "floor" || kind == "gap" || kind == "beam" || kind == "creature" ||
+            kind == "spikes" || kind == "wind" || kind == "wall") {
+            c.kind = kind == "floor"    ? Condition::Kind::Floor
+                     : kind == "gap"    ? Condition::Kind::Gap
+                     : kind == "beam"   ? Condition::Kind::Beam
+                     : kind == "spikes" ? Condition::Kind::Spikes
+                     : kind == "wind"   ? Condition::Kind::Wind
+                     : kind == "wall"   ? Condition::Kind::Wall
+                                        : Condition::Kind::Creature;
             c.x = number();
             c.y = number();
             if (c.kind == Condition::Kind::Creature && !atEnd()) {
@@ -83,7 +87,8 @@ public:
             c.kind = Condition::Kind::Complete;
         } else {
             fail("\"" + kind +
-                 "\" is no condition (floor X Y, gap X Y, beam X Y, creature X Y [R], complete)");
+                 "\" is no condition (floor X Y, gap X Y, beam X Y, creature X Y [R], spikes X Y, "
+                 "wind X Y, wall X Y, complete)");
         }
         return c;
     }
@@ -152,6 +157,14 @@ RouteStep readStep(LineReader& in) {
             in.fail("a ball is counted from 1");
         }
         step.ball = static_cast<int>(n);
+    } else if (command == "brace") {
+        step.kind = Kind::Brace;
+        if (!in.atEnd()) {
+            if (in.word() != "off") {
+                in.fail("brace is \"brace\" or \"brace off\"");
+            }
+            step.on = false;
+        }
     } else if (command == "exit") {
         step.kind = Kind::Exit;
         if (!in.atEnd()) {

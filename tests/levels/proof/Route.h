@@ -16,6 +16,10 @@ struct Condition {
                    // the point
         Creature,  // "creature X Y [R]": a creature still walking has its outline within R
                    // (1 unless given) of the point
+        Spikes,    // "spikes X Y": spikes that are out reach within a ball's reach of the point
+        Wind,      // "wind X Y": a fan that is on blows over the point
+        Wall,      // "wall X Y": a solid wall stands on the point: a door that is down, an
+                   // up-down wall that is up, a sliding block
     };
     Kind kind = Kind::Complete;
     // "not COND": the condition the other way round.
@@ -42,6 +46,9 @@ struct Condition {
 //                      with other balls still out the route goes on, else it ends
 //   ball N             steer by the Nth ball of the level (1, the first in its drawing,
 //                      at the start); the others roll as the board leans them
+//   brace [off]        from here on lean against any steady pull the ball feels (a fan's
+//                      wind, a gravity well), learnt from how it drifts, as a player does;
+//                      "brace off" steers plainly again
 struct RouteStep {
     enum class Kind {
         Speed,
@@ -54,7 +61,8 @@ struct RouteStep {
         Knock,
         Keys,
         Exit,
-        Ball
+        Ball,
+        Brace
     };
     Kind kind = Kind::Stop;
     float x = 0.0F;
@@ -65,6 +73,8 @@ struct RouteStep {
     int ms = 0;
     // Ball: which ball, counted from 1.
     int ball = 1;
+    // Brace: on or off.
+    bool on = true;
     Condition until;
     // Keys: the game key codes to hold.
     std::vector<int> keys;

@@ -5,16 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "levels/proof/ShippedLevels.h"
+#include "marbolix/floors/Block.h"
 #include "marbolix/floors/FallingBridge.h"
 #include "marbolix/floors/Floor.h"
+#include "marbolix/floors/MovingBlock.h"
 #include "marbolix/geom/AABox.h"
 #include "marbolix/items/ExitItem.h"
+#include "marbolix/items/Fan.h"
 #include "marbolix/items/Fence.h"
 #include "marbolix/items/Fuggle.h"
+#include "marbolix/items/Spikes.h"
 #include "marbolix/level/Map.h"
+#include "marbolix/physics/Body.h"
 #include "marbolix/play/Ball.h"
 #include "marbolix/play/PlayDriver.h"
 
@@ -44,6 +50,9 @@ constexpr float kMostTilt = 18.0F;
 constexpr float kVelocityGain = 4.0F;
 constexpr float kPositionGain = 2.5F;
 constexpr float kLineGain = 2.5F;
+// How much of the pull felt in one step a braced lean takes in: about a tenth of a second
+// to answer a new one.
+constexpr float kBraceSmoothing = 0.05F;
 // The braking a "go" plans with, units a second each second: well inside what the board
 // gives, so the ball stops where it is told.
 constexpr float kBraking = 8.0F;
@@ -58,6 +67,9 @@ constexpr int kStartSteps = 1'000 / PlayDriver::kStep;
 // How near a beam's line a ball is within its reach: the largest ball's radius and a
 // margin.
 constexpr float kBeamReach = 0.7F;
+// Spikes reach a point when their area, out, comes this close to it: a ball of any type
+// centred there would be in it.
+constexpr float kSpikeReach = 0.5F;
 // Runs at a drawbridge before giving up: a run knocks it down only when the ball meets
 // the hinge deep enough within one step, which a fast ball does about every other time.
 constexpr int kKnockTries = 8;
@@ -72,6 +84,13 @@ bool tracing() {
     return trace != nullptr && *trace != '\0';
 }
 
+// MARBOLIX_ROUTE_TRACE=2 also prints the ball, the velocity wanted and the lean every
+// 50 ms of steering.
+bool tracingSteps() {
+    const char* trace = std::getenv("MARBOLIX_ROUTE_TRACE");
+    return trace != nullptr && std::string_view(trace) == "2";
+}
+
 std::string at(float x, float y) {
     std::ostringstream text;
     text.precision(3);
@@ -82,7 +101,7 @@ std::string at(float x, float y) {
 }  // namespace
 
 RoutePlayer::RoutePlayer(PlayDriver& driver, Route route)
-    : driver(driver), route(std::move(route)) {}
+    : driver(driver), route(std::move(route)), traceSteps(tracingSteps()) {}
 
 RouteResult RoutePlayer::run() {
     start();
@@ -126,6 +145,11 @@ RouteResult RoutePlayer::run() {
                 break;
             case Kind::Exit:
                 goOn = exit(step);
+                break;
+            case Kind::Brace:
+                brace = step.on;
+                braced = false;
+                pull = {};
                 break;
             case Kind::Ball:
                 goOn = chooseBall(step);
@@ -175,6 +199,22 @@ void RoutePlayer::steer(float vx, float vy) {
         // The lean that holds a speed, plus a pull towards the wanted one.
         float ax = vx + kVelocityGain * (vx - v.x);
         float ay = vy + kVelocityGain * (vy - v.y);
+        if (brace) {
+            // The velocity the last step added beyond what the lean and the rolling
+            // friction account for is a pull the ball feels (a fan's wind, a well); the
+            // lean answers it, smoothed over a few steps so that a knock off a wall does
+            // not throw the board about. The board takes a lean one step late.
+            constexpr float dt = static_cast<float>(PlayDriver::kStep) / 1000.0F;
+            if (braced) {
+                const float fx = (v.x - lastVelocity.x) / dt - (leans[1].x - lastVelocity.x);
+                const float fy = (v.y - lastVelocity.y) / dt - (leans[1].y - lastVelocity.y);
+                pull.x += (std::clamp(fx, -kMostTilt, kMostTilt) - pull.x) * kBraceSmoothing;
+                pull.y += (std::clamp(fy, -kMostTilt, kMostTilt) - pull.y) * kBraceSmoothing;
+            }
+            braced = true;
+            ax -= pull.x;
+            ay -= pull.y;
+        }
         const float a = length(ax, ay);
         if (a > kMostTilt) {
             ax *= kMostTilt / a;
@@ -183,6 +223,9 @@ void RoutePlayer::steer(float vx, float vy) {
         // The board leans by 19 times the cube of each axis; forward on the stick (its y)
         // leans the board so that the ball rolls towards smaller level y.
         driver.setPad(std::cbrt(ax / kFullTilt), std::cbrt(-ay / kFullTilt));
+        leans[1] = leans[0];
+        leans[0] = {ax, ay};
+        lastVelocity = v;
     }
     driver.step();
 }
@@ -588,6 +631,43 @@ bool RoutePlayer::creatureNear(float x, float y, float reach) const {
     return false;
 }
 
+bool RoutePlayer::spikesAt(float x, float y) const {
+    std::vector<marbolix::Spikes*> blocks;
+    driver.level()->getElements(blocks);
+    for (const marbolix::Spikes* spikes : blocks) {
+        const marbolix::AABox* area = spikes->getSpikeArea();
+        if (!spikes->areOut() || area == nullptr) {
+            continue;
+        }
+        const float dx = std::max({area->getX() - x, 0.0F, x - (area->getX() + area->getWidth())});
+        const float dy = std::max({area->getY() - y, 0.0F, y - (area->getY() + area->getHeight())});
+        if (length(dx, dy) < kSpikeReach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RoutePlayer::windAt(float x, float y) const {
+    std::vector<marbolix::Fan*> fans;
+    driver.level()->getElements(fans);
+    return std::any_of(fans.begin(), fans.end(), [&](const marbolix::Fan* fan) {
+        return fan->isOn() && fan->getBlowArea().inside(x, y);
+    });
+}
+
+bool RoutePlayer::wallAt(float x, float y) const {
+    for (marbolix::MapElement* item : driver.level()->getItems()) {
+        const bool wall = dynamic_cast<const marbolix::Block*>(item) != nullptr ||
+                          dynamic_cast<const marbolix::MovingBlock*>(item) != nullptr;
+        const marbolix::Body* body = item->getBody();
+        if (wall && body != nullptr && body->isActive() && item->getShape()->inside(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool RoutePlayer::holds(const Condition& c) const {
     bool now = false;
     switch (c.kind) {
@@ -605,6 +685,15 @@ bool RoutePlayer::holds(const Condition& c) const {
             break;
         case Condition::Kind::Creature:
             now = creatureNear(c.x, c.y, c.radius);
+            break;
+        case Condition::Kind::Spikes:
+            now = spikesAt(c.x, c.y);
+            break;
+        case Condition::Kind::Wind:
+            now = windAt(c.x, c.y);
+            break;
+        case Condition::Kind::Wall:
+            now = wallAt(c.x, c.y);
             break;
     }
     return now != c.negated;

@@ -69,6 +69,9 @@ private:
     bool floorAt(float x, float y) const;
     bool beamAt(float x, float y) const;
     bool creatureNear(float x, float y, float reach) const;
+    bool spikesAt(float x, float y) const;
+    bool windAt(float x, float y) const;
+    bool wallAt(float x, float y) const;
     // Whether the run has ended: the level complete, or a ball lost (a failure).
     bool over(const RouteStep& step);
     void fail(const RouteStep& step, const std::string& what);
@@ -79,12 +82,20 @@ private:
 
     marbolix::PlayDriver& driver;
     Route route;
+    bool traceSteps;
     RouteResult result;
     float cruise = 6.0F;
     // Where the last waypoint was, and whether the ball was brought to rest there.
     Point anchor;
     bool steering = true;
     std::vector<int> heldKeys;
+    // Bracing: the pull the ball feels beyond the lean, which the lean answers as a
+    // player leans against it; worked out from the last two leans and the velocity.
+    bool brace = false;
+    bool braced = false;
+    Point pull;
+    Point leans[2];
+    Point lastVelocity;
     // Which of the level's balls is steered by, in the order of the drawing.
     std::size_t ballIndex = 0;
     std::int64_t stopMs = -1;
