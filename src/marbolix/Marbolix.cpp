@@ -306,10 +306,14 @@ void Marbolix::writeSystemReport(const std::string& renderer) {
 
 void Marbolix::initialiseClasses() {
     // The ball first and then the levels, whose elements are built before the element
-    // classes below have their shared resources.
+    // classes have their shared resources.
     Ball::init();
     MapStore::init();
     SharedUI::init();
+    initialiseElementClasses();
+}
+
+void Marbolix::initialiseElementClasses() {
     Switch::init();
     Roof::init();
     Bumper::init();

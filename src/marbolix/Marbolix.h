@@ -99,6 +99,10 @@ public:
     static int backdropIndex(int row);
     // How much the sky quad must grow to cover a window of that shape at any angle.
     static float skyScale(int width, int height);
+    // Every board element class's shared textures, models and sounds, in start-up's order.
+    // Start-up calls it after the ball, the levels and the screens' shared resources; it
+    // needs a current GL context.
+    static void initialiseElementClasses();
 
     // For tests and headless runs.
     render::LWJGLWindow* getWindow() const { return window.get(); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "marbolix/Configuration.h"
+#include "marbolix/Marbolix.h"
 #include "marbolix/effect/GlobalEmitter.h"
 #include "marbolix/floors/Block.h"
 #include "marbolix/floors/Bridge.h"
@@ -56,16 +57,7 @@ protected:
         test::GLContext::get();
         // The classes' shared models, textures and sounds, as start-up loads them.
         Ball::init();
-        Floor::init();
-        Block::init();
-        Bridge::init();
-        FallingBridge::init();
-        Tube::init();
-        OneWayTile::init();
-        MovingBlock::init();
-        CapsuleBlock::init();
-        Cylinder::init();
-        Roof::init();
+        Marbolix::initialiseElementClasses();
     }
 
     void build() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "marbolix/Configuration.h"
+#include "marbolix/Marbolix.h"
 #include "marbolix/effect/GlobalEmitter.h"
 #include "marbolix/level/Map.h"
 #include "support/EveryItemLevel.h"
@@ -38,27 +39,7 @@ protected:
         test::GLContext::get();
         // Every shared model, texture and sound, in start-up's order.
         Ball::init();
-        Switch::init();
-        Bumper::init();
-        Bridge::init();
-        CubitItem::init();
-        ShrinkToken::init();
-        SpeedToken::init();
-        ExitItem::init();
-        Block::init();
-        Teleport::init();
-        Bouncer::init();
-        Fence::init();
-        Floor::init();
-        GravityProducer::init();
-        WaitPad::init();
-        Peg::init();
-        Spikes::init();
-        ToggleSwitch::init();
-        Fuggle::init();
-        Stud::init();
-        PowerPill::init();
-        Fan::init();
+        Marbolix::initialiseElementClasses();
     }
 
     // The template itself, so that the secret exit is there too, played for 1.65 s with
