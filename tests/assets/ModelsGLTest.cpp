@@ -11,6 +11,7 @@
 #include "ObjFile.h"
 #include "render/texture/TGALoader.h"
 #include "support/GLContext.h"
+#include "support/PlayView.h"
 #include "support/TempDir.h"
 #include "util/ResourceLoader.h"
 
@@ -148,22 +149,7 @@ TEST(ModelsGL, ABoardOfTheGamesAssetsDraws) {
 
     // The play screen's camera and lights, then the board leaned towards the viewer.
     glTranslatef(0, 0, -11);
-    const GLfloat ambient[] = {0.2f, 0.2f, 0.2f, 1}, white[] = {1, 1, 1, 1}, black[] = {0, 0, 0, 1};
-    const GLfloat pos1[] = {0.5f, 0.2f, 0.5f, 0}, pos2[] = {-0.5f, -0.2f, -0.5f, 0};
-    const GLfloat spec[] = {0.2f, 0.2f, 0.2f, 1};
-    glEnable(GL_LIGHTING);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, white);
-    glMaterialfv(GL_FRONT, GL_EMISSION, black);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glLightfv(GL_LIGHT0, GL_POSITION, pos1);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, spec);
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT1, GL_POSITION, pos2);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, spec);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_RESCALE_NORMAL);
+    setUpPlayLights();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

@@ -490,8 +490,13 @@ void InGameState::renderBoard(int delta) {
     glRotatef(rx, 1.0F, 0.0F, 0.0F);
     glTranslatef(cx, cy, 0.0F);
 
-    map->renderFloor(delta);
-    if (reflections) {
+    renderLevel(*map, delta, reflections);
+    emitter->render(delta);
+}
+
+void InGameState::renderLevel(Map& level, int delta, bool mirrored) {
+    level.renderFloor(delta);
+    if (mirrored) {
         // The items mirrored through the floor at half strength, showing only where
         // a floor has been drawn in front of them.
         glEnable(GL_BLEND);
@@ -501,7 +506,7 @@ void InGameState::renderBoard(int delta) {
         glCullFace(GL_FRONT);
         glDepthFunc(GL_GEQUAL);
         glDepthMask(GL_FALSE);
-        map->renderBits(delta, true);
+        level.renderBits(delta, true);
         glDepthMask(GL_TRUE);
         glScalef(1.0F, 1.0F, -1.0F);
     }
@@ -509,10 +514,9 @@ void InGameState::renderBoard(int delta) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glColor3f(1.0F, 1.0F, 1.0F);
-    map->renderBits(delta, false);
+    level.renderBits(delta, false);
     glColor3f(1.0F, 1.0F, 1.0F);
-    map->renderFloorOther(delta);
-    emitter->render(delta);
+    level.renderFloorOther(delta);
 }
 
 void InGameState::drawShadowed(glui::BitmapFont& font, int x, int y, std::string_view text,

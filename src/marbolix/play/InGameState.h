@@ -104,6 +104,11 @@ public:
     // The text stays valid until the next call.
     const std::string& timeToString(std::int64_t ms);
 
+    // The level drawn in play's passes, under the current camera and board turn: the
+    // floors, the items mirrored in the floor when `mirrored`, the items, then the
+    // floors' second pass. Leaves the colour white.
+    static void renderLevel(Map& level, int delta, bool mirrored);
+
 private:
     void prepare(std::unique_ptr<GlobalEmitter> hub, sound::Sound* targetBeep);
     void configureLighting();

@@ -29,13 +29,13 @@
 #include "marbolix/floors/Tube.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/play/Ball.h"
+#include "marbolix/play/InGameState.h"
 #include "support/GLContext.h"
+#include "support/PlayView.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::marbolix {
 namespace {
-
-constexpr std::array<std::uint8_t, 3> kSky = {40, 60, 90};
 
 // The level's size; the camera looks at its middle.
 constexpr float kWidth = 17.0F;
@@ -111,38 +111,7 @@ protected:
 
     // The play screen's camera and lights, the board leaned towards the viewer.
     static void setUpView() {
-        auto& gl = test::GLContext::get();
-        glViewport(0, 0, gl.width(), gl.height());
-        glClearColor(kSky[0] / 255.0F, kSky[1] / 255.0F, kSky[2] / 255.0F, 1.0F);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(45, 1, 0.1, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glTranslatef(0, 0, -23);
-        const GLfloat ambient[] = {0.2F, 0.2F, 0.2F, 1};
-        const GLfloat specular[] = {1, 1, 1, 1};
-        const GLfloat emission[] = {0, 0, 0, 1};
-        const GLfloat light0[] = {0.5F, 0.2F, 0.5F, 0};
-        const GLfloat light1[] = {-0.5F, -0.2F, -0.5F, 0};
-        const GLfloat spec[] = {0.2F, 0.2F, 0.2F, 1};
-        glEnable(GL_LIGHTING);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-        glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-        glMaterialfv(GL_FRONT, GL_EMISSION, emission);
-        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        glEnable(GL_COLOR_MATERIAL);
-        glLightfv(GL_LIGHT0, GL_POSITION, light0);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, spec);
-        glEnable(GL_LIGHT0);
-        glLightfv(GL_LIGHT1, GL_POSITION, light1);
-        glLightfv(GL_LIGHT1, GL_SPECULAR, spec);
-        glEnable(GL_LIGHT1);
-        glEnable(GL_RESCALE_NORMAL);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        test::setUpPlayView(23);
         // The board leaned as far as play allows, so heights show.
         glRotatef(8, 0, 1, 0);
         glRotatef(-20 - 15, 1, 0, 0);
@@ -153,25 +122,7 @@ protected:
         setUpView();
         glDepthFunc(GL_LEQUAL);
         glColor4f(1, 1, 1, 1);
-        level.renderFloor(16);
-        if (reflections) {
-            glEnable(GL_BLEND);
-            glColor4f(1, 1, 1, 0.5F);
-            glScalef(1, 1, -1);
-            glCullFace(GL_FRONT);
-            glDepthFunc(GL_GEQUAL);
-            glDepthMask(GL_FALSE);
-            level.renderBits(16, true);
-            glDepthMask(GL_TRUE);
-            glScalef(1, 1, -1);
-        }
-        glCullFace(GL_BACK);
-        glDepthFunc(GL_LEQUAL);
-        glDisable(GL_BLEND);
-        glColor3f(1, 1, 1);
-        level.renderBits(16, false);
-        glColor3f(1, 1, 1);
-        level.renderFloorOther(16);
+        InGameState::renderLevel(level, 16, reflections);
     }
 
     // The colour drawn where the level point lies, with the view of the last frame.
@@ -207,7 +158,8 @@ protected:
 };
 
 bool isSky(const std::array<int, 3>& c) {
-    return c[0] == kSky[0] && c[1] == kSky[1] && c[2] == kSky[2];
+    const auto& sky = test::kBoardSky;
+    return c[0] == sky[0] && c[1] == sky[1] && c[2] == sky[2];
 }
 
 TEST_F(FloorsAndWallsGL, EveryElementDrawsInBothPasses) {

@@ -3,10 +3,8 @@
 // few seconds of play, and saves the picture for looking at (artifacts/items.png, and
 // items-unreflected.png without the mirrored pass).
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,23 +13,17 @@
 #include "marbolix/Marbolix.h"
 #include "marbolix/effect/GlobalEmitter.h"
 #include "marbolix/level/Map.h"
+#include "marbolix/play/InGameState.h"
 #include "support/EveryItemLevel.h"
 #include "support/GLContext.h"
+#include "support/PlayView.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::marbolix {
 namespace {
 
-constexpr std::array<std::uint8_t, 3> kSky = {40, 60, 90};
 constexpr float kWidth = test::EveryItemLevel::kWidth + 3.0F;
 constexpr float kHeight = test::EveryItemLevel::kHeight;
-
-struct Mark {
-    const char* what;
-    float x;
-    float y;
-    float z;
-};
 
 class ItemsGL : public ::testing::Test {
 protected:
@@ -70,92 +62,19 @@ protected:
         }
     }
 
+    // The play screen's camera and lights, the board leaned towards the viewer.
     static void setUpView() {
-        auto& gl = test::GLContext::get();
-        glViewport(0, 0, gl.width(), gl.height());
-        glClearColor(kSky[0] / 255.0F, kSky[1] / 255.0F, kSky[2] / 255.0F, 1.0F);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(45, 1, 0.1, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glTranslatef(0, 0, -33);
-        const GLfloat ambient[] = {0.2F, 0.2F, 0.2F, 1};
-        const GLfloat specular[] = {1, 1, 1, 1};
-        const GLfloat emission[] = {0, 0, 0, 1};
-        const GLfloat light0[] = {0.5F, 0.2F, 0.5F, 0};
-        const GLfloat light1[] = {-0.5F, -0.2F, -0.5F, 0};
-        const GLfloat spec[] = {0.2F, 0.2F, 0.2F, 1};
-        glEnable(GL_LIGHTING);
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-        glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-        glMaterialfv(GL_FRONT, GL_EMISSION, emission);
-        glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-        glEnable(GL_COLOR_MATERIAL);
-        glLightfv(GL_LIGHT0, GL_POSITION, light0);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, spec);
-        glEnable(GL_LIGHT0);
-        glLightfv(GL_LIGHT1, GL_POSITION, light1);
-        glLightfv(GL_LIGHT1, GL_SPECULAR, spec);
-        glEnable(GL_LIGHT1);
-        glEnable(GL_RESCALE_NORMAL);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        test::setUpPlayView(33);
         glRotatef(-35, 1, 0, 0);
         glTranslatef(-kWidth / 2.0F, -kHeight / 2.0F, 0);
     }
 
     void drawFrame(bool reflections) {
         setUpView();
-        Map& l = *level;
         glDepthFunc(GL_LEQUAL);
         glColor4f(1, 1, 1, 1);
-        l.renderFloor(16);
-        if (reflections) {
-            glEnable(GL_BLEND);
-            glColor4f(1, 1, 1, 0.5F);
-            glScalef(1, 1, -1);
-            glCullFace(GL_FRONT);
-            glDepthFunc(GL_GEQUAL);
-            glDepthMask(GL_FALSE);
-            l.renderBits(16, true);
-            glDepthMask(GL_TRUE);
-            glScalef(1, 1, -1);
-        }
-        glCullFace(GL_BACK);
-        glDepthFunc(GL_LEQUAL);
-        glDisable(GL_BLEND);
-        glColor3f(1, 1, 1);
-        l.renderBits(16, false);
-        glColor3f(1, 1, 1);
-        l.renderFloorOther(16);
+        InGameState::renderLevel(*level, 16, reflections);
         hub->render(16);
-    }
-
-    static std::array<int, 3> colourAt(const std::vector<std::uint8_t>& pixels, const Mark& m) {
-        setUpView();
-        GLdouble model[16];
-        GLdouble projection[16];
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, model);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        GLdouble wx = 0;
-        GLdouble wy = 0;
-        GLdouble wz = 0;
-        gluProject(m.x, m.y, m.z, model, projection, viewport, &wx, &wy, &wz);
-        const auto px = static_cast<int>(wx);
-        const auto py = static_cast<int>(wy);
-        if (px < 0 || py < 0 || px >= viewport[2] || py >= viewport[3]) {
-            return {-1, -1, -1};
-        }
-        const std::size_t at =
-            (static_cast<std::size_t>(py) * static_cast<std::size_t>(viewport[2]) +
-             static_cast<std::size_t>(px)) *
-            4;
-        return {pixels[at], pixels[at + 1], pixels[at + 2]};
     }
 
     test::TempDir settings;

@@ -1,0 +1,49 @@
+#include "support/PlayView.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "support/GLContext.h"
+
+namespace lumenfell::test {
+
+void setUpPlayLights() {
+    const GLfloat ambient[] = {0.2F, 0.2F, 0.2F, 1};
+    const GLfloat specular[] = {1, 1, 1, 1};
+    const GLfloat emission[] = {0, 0, 0, 1};
+    const GLfloat light0[] = {0.5F, 0.2F, 0.5F, 0};
+    const GLfloat light1[] = {-0.5F, -0.2F, -0.5F, 0};
+    const GLfloat spec[] = {0.2F, 0.2F, 0.2F, 1};
+    glEnable(GL_LIGHTING);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+    glMaterialfv(GL_FRONT, GL_EMISSION, emission);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glLightfv(GL_LIGHT0, GL_POSITION, light0);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, spec);
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT1, GL_POSITION, light1);
+    glLightfv(GL_LIGHT1, GL_SPECULAR, spec);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_RESCALE_NORMAL);
+}
+
+void setUpPlayView(float distance) {
+    auto& gl = GLContext::get();
+    glViewport(0, 0, gl.width(), gl.height());
+    glClearColor(kBoardSky[0] / 255.0F, kBoardSky[1] / 255.0F, kBoardSky[2] / 255.0F, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45, 1, 0.1, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0, 0, -distance);
+    setUpPlayLights();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace lumenfell::test
