@@ -38,18 +38,12 @@ std::unique_ptr<MapElement> CapsuleFloor::copy(Map& /*map*/) const {
 }
 
 void CapsuleFloor::renderImpl(int /*delta*/, bool /*reflected*/) {
-    if (texture == nullptr) {
-        texture = style.getTexture();
-    }
-    texture->bind();
+    styleTexture().bind();
     top.draw([this] { renderTop(); });
 }
 
 void CapsuleFloor::renderOtherImpl(int /*delta*/, bool /*reflected*/) {
-    if (texture == nullptr) {
-        texture = style.getTexture();
-    }
-    texture->bind();
+    styleTexture().bind();
     edges.draw([this] { renderEdges(); });
 }
 

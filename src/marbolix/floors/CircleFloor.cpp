@@ -34,18 +34,12 @@ std::unique_ptr<MapElement> CircleFloor::copy(Map& /*map*/) const {
 }
 
 void CircleFloor::renderImpl(int /*delta*/, bool /*reflected*/) {
-    if (texture == nullptr) {
-        texture = style.getTexture();
-    }
-    texture->bind();
+    styleTexture().bind();
     top.draw([this] { renderTop(); });
 }
 
 void CircleFloor::renderOtherImpl(int /*delta*/, bool /*reflected*/) {
-    if (texture == nullptr) {
-        texture = style.getTexture();
-    }
-    texture->bind();
+    styleTexture().bind();
     edges.draw([this] { renderEdges(); });
 }
 

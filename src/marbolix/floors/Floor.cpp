@@ -227,17 +227,22 @@ void Floor::destroy() {
     edges.release();
 }
 
-void Floor::drawList(render::DisplayList& list, void (Floor::*build)()) {
+render::Texture& Floor::styleTexture() {
     if (texture == nullptr) {
         texture = style.getTexture();
     }
+    return *texture;
+}
+
+void Floor::drawList(render::DisplayList& list, void (Floor::*build)()) {
+    render::Texture& slabTexture = styleTexture();
     glTranslatef(box.getX(), box.getY(), z);
     const bool fading = z < 0.0F;
     if (fading) {
         glEnable(GL_BLEND);
         glColor4f(1.0F, 1.0F, 1.0F, z / 20.0F + 1.0F);
     }
-    texture->bind();
+    slabTexture.bind();
     list.draw([this, build] { (this->*build)(); });
     glTranslatef(-box.getX(), -box.getY(), -z);
     if (fading) {

@@ -102,6 +102,9 @@ protected:
     void processMovement(const std::optional<std::string>& scriptId);
     // Draws one list at the slab's place, see-through while it falls.
     void drawList(render::DisplayList& list, void (Floor::*build)());
+    // The style's texture, looked up at the first drawing: a level read before the
+    // textures were loaded still finds its own.
+    render::Texture& styleTexture();
 
     AABox box{0.0F, 0.0F, 0.0F, 0.0F};
     render::Texture* texture = nullptr;
