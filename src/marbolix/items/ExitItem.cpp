@@ -8,6 +8,7 @@
 
 #include "marbolix/Configuration.h"
 #include "marbolix/floors/Floor.h"
+#include "marbolix/items/ItemSupport.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/level/MapStore.h"
 #include "marbolix/play/Ball.h"
@@ -126,16 +127,7 @@ void ExitItem::renderOtherImpl(int /*delta*/, bool reflected) {
         const float p = ringPos[i];
         const float s = ringSize[i];
         ringColour(i).bind();
-        const float z = p - 0.1F;
-        glNormal3f(0.0F, 0.0F, 1.0F);
-        glTexCoord2f(0.0F, 0.0F);
-        glVertex3f(x - s, y - s, z);
-        glTexCoord2f(1.0F, 0.0F);
-        glVertex3f(x + s, y - s, z);
-        glTexCoord2f(1.0F, 1.0F);
-        glVertex3f(x + s, y + s, z);
-        glTexCoord2f(0.0F, 1.0F);
-        glVertex3f(x - s, y + s, z);
+        items::flatQuadCorners(x, y, s, p - 0.1F);
     }
     glEnd();
     glColor3f(1.0F, 1.0F, 1.0F);

@@ -10,6 +10,11 @@ void drawFlatQuad(float half, float z) {
 
 void drawFlatQuad(float x, float y, float half, float z) {
     glBegin(GL_QUADS);
+    flatQuadCorners(x, y, half, z);
+    glEnd();
+}
+
+void flatQuadCorners(float x, float y, float half, float z) {
     glNormal3f(0.0F, 0.0F, 1.0F);
     glTexCoord2f(0.0F, 0.0F);
     glVertex3f(x - half, y - half, z);
@@ -19,7 +24,6 @@ void drawFlatQuad(float x, float y, float half, float z) {
     glVertex3f(x + half, y + half, z);
     glTexCoord2f(0.0F, 1.0F);
     glVertex3f(x - half, y + half, z);
-    glEnd();
 }
 
 }  // namespace lumenfell::marbolix::items

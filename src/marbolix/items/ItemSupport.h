@@ -37,5 +37,8 @@ inline void runDown(int& timer, int delta) {
 void drawFlatQuad(float half, float z);
 // The same about (x, y).
 void drawFlatQuad(float x, float y, float half, float z);
+// The same quad's normal, texture coordinates and corners alone, for a run of quads
+// inside one glBegin(GL_QUADS).
+void flatQuadCorners(float x, float y, float half, float z);
 
 }  // namespace lumenfell::marbolix::items
