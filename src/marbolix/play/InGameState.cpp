@@ -9,6 +9,7 @@
 
 #include "marbolix/Configuration.h"
 #include "marbolix/MarbolixController.h"
+#include "marbolix/ScreenRectangle.h"
 #include "marbolix/SharedUI.h"
 #include "marbolix/effect/GlobalEmitter.h"
 #include "marbolix/level/Map.h"
@@ -619,16 +620,7 @@ void InGameState::renderPause(bool complete) {
 }
 
 void InGameState::renderRectangle(float x, float y, float w, float h) {
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0F, 0.0F);
-    glVertex2f(x, y);
-    glTexCoord2f(0.0F, 1.0F);
-    glVertex2f(x, y + h);
-    glTexCoord2f(1.0F, 1.0F);
-    glVertex2f(x + w, y + h);
-    glTexCoord2f(1.0F, 0.0F);
-    glVertex2f(x + w, y);
-    glEnd();
+    drawScreenRectangle(x, y, w, h);
 }
 
 }  // namespace lumenfell::marbolix
