@@ -14,12 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "marbolix/Configuration.h"
@@ -34,27 +31,7 @@
 #include "marbolix/play/InGameState.h"
 #include "marbolix/play/PlayDriver.h"
 #include "platform/Keyboard.h"
-
-// Counts every allocation, so the run can show that a step makes none. The
-// replacements pair malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -157,7 +134,7 @@ void BM_PlayStep(benchmark::State& state) {
             n = 0;
             state.ResumeTiming();
         }
-        const std::uint64_t before = allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = benchsupport::allocations.load(std::memory_order_relaxed);
         if (n % 50 == 0) {
             if (n > 0) {
                 d.releaseKey(keyFor(n - 1));
@@ -169,7 +146,7 @@ void BM_PlayStep(benchmark::State& state) {
         if (d.phase() != phase) {
             ++restarts;
         }
-        stepAllocations += allocations.load(std::memory_order_relaxed) - before;
+        stepAllocations += benchsupport::allocations.load(std::memory_order_relaxed) - before;
         ++steps;
         ++n;
     }
