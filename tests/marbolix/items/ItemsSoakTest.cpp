@@ -14,29 +14,15 @@
 #include "marbolix/play/PlayDriver.h"
 #include "platform/Keyboard.h"
 #include "support/EveryItemLevel.h"
+#include "support/HeapInUse.h"
 #include "support/TempDir.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's count of the bytes its allocator holds for the program (GCC
-// ships the runtime without this header).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 namespace lumenfell::marbolix {
 namespace {
 
 using platform::Keyboard;
 using Phase = InGameState::Phase;
-
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using test::heapInUse;
 
 bool finite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);

@@ -4,19 +4,12 @@
 // the heap must not grow from one restart of the level to the next.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's own count of the bytes in use (its allocator replaces malloc's).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include "marbolix/Configuration.h"
 #include "marbolix/floors/Floor.h"
@@ -27,6 +20,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "marbolix/play/PlayDriver.h"
 #include "marbolix/play/PlayLevels.h"
 #include "platform/Keyboard.h"
+#include "support/HeapInUse.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::marbolix {
@@ -34,14 +28,7 @@ namespace {
 
 using platform::Keyboard;
 using Phase = InGameState::Phase;
-
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using test::heapInUse;
 
 std::unique_ptr<Map> soakLevel() {
     test::PlayLevel level("Soak", 15.0F);
