@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "sound/Sound.h"
@@ -38,6 +39,13 @@ constexpr Lean kTowardsMinusY{10.0F, 0.0F};
 
 inline float speedOf(const marbolix::Ball& ball) {
     return std::hypot(ball.getVelocityX(), ball.getVelocityY());
+}
+
+// Whether the element is still among the level's items (a collected or burst item leaves
+// them).
+inline bool inLevel(const marbolix::Map& level, const marbolix::MapElement& element) {
+    const auto& items = level.getItems();
+    return std::find(items.begin(), items.end(), &element) != items.end();
 }
 
 // Places the ball with its body at rest.

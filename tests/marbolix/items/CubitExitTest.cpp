@@ -1,8 +1,6 @@
 // Cubits and exits with balls rolling through small levels.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "marbolix/items/CubitItem.h"
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/level/MapStore.h"
@@ -12,13 +10,9 @@
 namespace lumenfell::marbolix {
 namespace {
 
+using test::inLevel;
 using test::LevelFixture;
 using test::SoundSlot;
-
-bool inLevel(const Map& level, const MapElement& element) {
-    const auto& items = level.getItems();
-    return std::find(items.begin(), items.end(), &element) != items.end();
-}
 
 TEST(CubitExitTest, TheLastCubitOpensTheHiddenExitAndTheBallLeavesThroughIt) {
     SoundSlot collect(CubitItem::collect);

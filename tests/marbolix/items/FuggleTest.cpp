@@ -14,6 +14,7 @@
 namespace lumenfell::marbolix {
 namespace {
 
+using test::inLevel;
 using test::LevelFixture;
 using test::SoundSlot;
 using test::TestWall;
@@ -25,11 +26,6 @@ struct Heading {
 
 Heading heading(const Fuggle& creature) {
     return {creature.getDirectionX(), creature.getDirectionY()};
-}
-
-bool inLevel(const Map& level, const MapElement& element) {
-    const auto& items = level.getItems();
-    return std::find(items.begin(), items.end(), &element) != items.end();
 }
 
 TEST(FuggleTest, ItWalksThreeUnitsASecondAndTurnsBackAtAnEdge) {

@@ -12,13 +12,9 @@
 namespace lumenfell::marbolix {
 namespace {
 
+using test::inLevel;
 using test::LevelFixture;
 using test::SoundSlot;
-
-bool inLevel(const Map& level, const MapElement& element) {
-    const auto& items = level.getItems();
-    return std::find(items.begin(), items.end(), &element) != items.end();
-}
 
 TEST(PickupTest, APowerPillSparklesUntilItIsCollected) {
     LevelFixture f;
