@@ -38,9 +38,10 @@ TEST(Route, ReadsEveryCommand) {
         "ride until wall 5 6\n"
         "brace\n"
         "brace off\n"
+        "teleport 6 7.5\n"
         "exit 9 10\n",
         "test.route");
-    ASSERT_EQ(route.steps.size(), 21U);
+    ASSERT_EQ(route.steps.size(), 22U);
     const RouteStep* s = route.steps.data();
     EXPECT_EQ(s[0].kind, Kind::Speed);
     EXPECT_EQ(s[0].speed, 4.5F);
@@ -86,8 +87,11 @@ TEST(Route, ReadsEveryCommand) {
     EXPECT_TRUE(s[18].on);
     EXPECT_EQ(s[19].kind, Kind::Brace);
     EXPECT_FALSE(s[19].on);
-    EXPECT_EQ(s[20].kind, Kind::Exit);
-    EXPECT_TRUE(s[20].hasPoint);
+    EXPECT_EQ(s[20].kind, Kind::Teleport);
+    EXPECT_EQ(s[20].x, 6.0F);
+    EXPECT_EQ(s[20].y, 7.5F);
+    EXPECT_EQ(s[21].kind, Kind::Exit);
+    EXPECT_TRUE(s[21].hasPoint);
     EXPECT_FALSE(parseRoute("exit\n", "r").steps[0].hasPoint);
 }
 
@@ -108,6 +112,7 @@ TEST(Route, RefusesWhatItDoesNotUnderstandNamingTheLine) {
          "spikes X Y, wind X Y, wall X Y, complete) in \"wait until door 1 2\""},
         {"wait until wind 3\nexit\n", "r line 1: a word is missing in \"wait until wind 3\""},
         {"brace on\nexit\n", "r line 1: brace is \"brace\" or \"brace off\" in \"brace on\""},
+        {"teleport 3\nexit\n", "r line 1: a word is missing in \"teleport 3\""},
         {"wait until not\nexit\n", "r line 1: a word is missing in \"wait until not\""},
         {"ball 0\nexit\n", "r line 1: a ball is counted from 1 in \"ball 0\""},
         {"ball 1.5\nexit\n", "r line 1: a ball is counted from 1 in \"ball 1.5\""},

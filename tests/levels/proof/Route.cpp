@@ -128,8 +128,12 @@ RouteStep readStep(LineReader& in) {
         if (step.speed <= 0.0F || step.speed > 19.0F) {
             in.fail("a speed above 0 and at most 19 units a second is wanted");
         }
-    } else if (command == "go" || command == "through" || command == "knock") {
-        step.kind = command == "go" ? Kind::Go : command == "through" ? Kind::Through : Kind::Knock;
+    } else if (command == "go" || command == "through" || command == "knock" ||
+               command == "teleport") {
+        step.kind = command == "go"        ? Kind::Go
+                    : command == "through" ? Kind::Through
+                    : command == "knock"   ? Kind::Knock
+                                           : Kind::Teleport;
         step.x = in.number();
         step.y = in.number();
     } else if (command == "stop") {

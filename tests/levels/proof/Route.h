@@ -46,6 +46,8 @@ struct Condition {
 //                      with other balls still out the route goes on, else it ends
 //   ball N             steer by the Nth ball of the level (1, the first in its drawing,
 //                      at the start); the others roll as the board leans them
+//   teleport X Y       roll onto the teleport pad nearest the point and ride it: the move
+//                      ends once the ball has come out of the partner pad, full size again
 //   brace [off]        from here on lean against any steady pull the ball feels (a fan's
 //                      wind, a gravity well), learnt from how it drifts, as a player does;
 //                      "brace off" steers plainly again
@@ -62,7 +64,8 @@ struct RouteStep {
         Keys,
         Exit,
         Ball,
-        Brace
+        Brace,
+        Teleport
     };
     Kind kind = Kind::Stop;
     float x = 0.0F;

@@ -19,6 +19,7 @@
 #include "marbolix/items/Fence.h"
 #include "marbolix/items/Fuggle.h"
 #include "marbolix/items/Spikes.h"
+#include "marbolix/items/Teleport.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/physics/Body.h"
 #include "marbolix/play/Ball.h"
@@ -145,6 +146,9 @@ RouteResult RoutePlayer::run() {
                 break;
             case Kind::Exit:
                 goOn = exit(step);
+                break;
+            case Kind::Teleport:
+                goOn = teleport(step);
                 break;
             case Kind::Brace:
                 brace = step.on;
@@ -587,6 +591,48 @@ bool RoutePlayer::chooseBall(const RouteStep& step) {
     ballIndex = static_cast<std::size_t>(step.ball - 1);
     anchor = ballAt();
     return !over(step);
+}
+
+bool RoutePlayer::teleport(const RouteStep& step) {
+    std::vector<marbolix::Teleport*> pads;
+    driver.level()->getElements(pads);
+    const marbolix::Teleport* pad = nullptr;
+    float best = 0.0F;
+    for (const marbolix::Teleport* t : pads) {
+        const float d = length(t->getX() - step.x, t->getY() - step.y);
+        if (pad == nullptr || d < best) {
+            pad = t;
+            best = d;
+        }
+    }
+    if (pad == nullptr || best > 1.0F) {
+        fail(step, "there is no teleport there");
+        return false;
+    }
+    const Point from = anchor;
+    const Point to{pad->getX(), pad->getY()};
+    bool gone = false;
+    for (int i = 0; i < kMoveSteps; ++i) {
+        if (over(step)) {
+            return false;
+        }
+        if (steered().isTeleporting()) {
+            // Held on the pad, then on its partner: nothing to steer.
+            gone = true;
+            steer(0.0F, 0.0F);
+            continue;
+        }
+        if (gone) {
+            anchor = ballAt();
+            return true;
+        }
+        const Point v = lineVelocity(from, to, true);
+        steer(v.x, v.y);
+    }
+    const Point p = ballAt();
+    fail(step, gone ? "the ball never came out of the partner pad"
+                    : "the pad never took the ball; it is at " + at(p.x, p.y));
+    return false;
 }
 
 bool RoutePlayer::floorAt(float x, float y) const {

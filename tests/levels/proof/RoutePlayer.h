@@ -64,6 +64,7 @@ private:
     bool exit(const RouteStep& step);
     void keys(const RouteStep& step);
     bool chooseBall(const RouteStep& step);
+    bool teleport(const RouteStep& step);
 
     bool holds(const Condition& c) const;
     bool floorAt(float x, float y) const;
