@@ -219,6 +219,19 @@ void RoutePlayer::steer(float vx, float vy) {
             ax -= pull.x;
             ay -= pull.y;
         }
+        if (traceSteps && driver.time() % 50 == 0) {
+            const Point p = ballAt();
+            std::string creatures;
+            std::vector<marbolix::Fuggle*> walking;
+            driver.level()->getElements(walking);
+            for (const marbolix::Fuggle* c : walking) {
+                creatures += "  creature " + at(c->getX(), c->getY());
+            }
+            std::fprintf(stderr, "%s %6lld ms  ball %-14s velocity %-14s wanted %-14s lean %s%s\n",
+                         route.name.c_str(), static_cast<long long>(driver.time()),
+                         at(p.x, p.y).c_str(), at(v.x, v.y).c_str(), at(vx, vy).c_str(),
+                         at(ax, ay).c_str(), creatures.c_str());
+        }
         const float a = length(ax, ay);
         if (a > kMostTilt) {
             ax *= kMostTilt / a;
