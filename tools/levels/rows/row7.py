@@ -51,5 +51,33 @@ def live_wires():
     return level
 
 
-LEVELS = [live_wires]
+def rush_hour():
+    # Four lanes run north and south, a creature walking each and turning back at the
+    # open ends. To a creature the ball is a wall, but one that gives: met head on in a
+    # lane it shoves the ball back, and off the end of the lane or the side of a
+    # crossing. Islands stand between the lanes at other heights, so to go on the ball
+    # joins a lane for a stretch: just after its creature has passed, going the other way.
+    level = Level(1, 7, "Rush Hour", "Creatures shove you aside: go just after one has passed",
+                  target=30)
+    w = 1.2
+    lanes = (4, 7, 10, 13)
+    for x in lanes:
+        level.floor(x - w / 2, 2, w, 12)
+    level.floor(0, 6.5, lanes[0] - w / 2, 3)                        # the start, west
+    level.floor(lanes[-1] + w / 2, 6.5, 16.5 - lanes[-1] - w / 2, 3)  # the exit, east
+    islands = ((lanes[0], 12), (lanes[1], 4), (lanes[2], 12))
+    for x, y in islands:
+        level.floor(x + w / 2, y - 1, lanes[1] - lanes[0] - w, 2)
+    # Each creature walks up its lane a little east of its middle and back down a
+    # little west of it; they start at different places along their walks.
+    for x, y in zip(lanes, (13.15, 13.9, 11.9, 9.85)):
+        level.fuggle(x + 0.2, y)
+    level.ball(1.5, 8)
+    for x, y in islands:
+        level.cubit(x + 1.5, y)
+    level.exit(15.2, 8)
+    return level
+
+
+LEVELS = [live_wires, rush_hour]
 
