@@ -79,5 +79,34 @@ def rush_hour():
     return level
 
 
-LEVELS = [live_wires, rush_hour]
+def pest_control():
+    # Three strips with a creature walking each, the cubits in bays beside the ends of
+    # the outer two. A powered ball bursts a creature it touches, so with a pill in hand
+    # a strip is the ball's; without, its creature shoves the ball off the end. A pill
+    # lasts ten seconds, not long enough for both outer strips: the second pill waits
+    # in a bay up the middle strip, whose creature walks across the hub.
+    level = Level(2, 7, "Pest Control", "A power pill bursts creatures: ten seconds, use them well",
+                  target=40)
+    w = 1.2
+    strips = (2, 8, 14)
+    for x in strips:
+        level.floor(x - w / 2, 3, w, 10)
+    level.floor(6.5, 6.5, 3, 3)                      # the hub, on the middle strip
+    level.floor(2.6, 7.4, 3.9, w)                    # the bridges west
+    level.floor(9.5, 7.4, 3.9, w)                    # and east
+    bays = ((2.6, 11.8), (2.6, 3), (12.2, 11.8), (12.2, 3))
+    for x, y in bays + ((8.6, 11.8),):
+        level.floor(x, y, w, w)
+    for x, y in ((2, 4), (8, 11), (14, 8)):
+        level.fuggle(x + 0.2, y)
+    level.ball(7, 9.1)
+    level.powerpill(6.9, 6.9)
+    level.powerpill(9.2, 12.4)                       # in the middle strip's bay
+    for x, y in bays:
+        level.cubit(x + w / 2, y + w / 2)
+    level.exit(9.1, 6.9)
+    return level
+
+
+LEVELS = [live_wires, rush_hour, pest_control]
 
