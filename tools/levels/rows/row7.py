@@ -108,5 +108,36 @@ def pest_control():
     return level
 
 
-LEVELS = [live_wires, rush_hour, pest_control]
+def sentries():
+    # A causeway runs east, crossed by four lanes; an electric creature walks each, up
+    # and down, and the first touch explodes the ball. The lanes are of four lengths, so
+    # each sentry keeps its own beat, and the cubits wait in bays beside the ends of the
+    # lanes: into a lane only just after its sentry has passed, going the other way. A
+    # power pill in a bay bursts a sentry, once. From that bay a thin strip climbs to a
+    # lone pad: the secret exit to the bonus level (4, 1), there with 40 stars.
+    level = Level(3, 7, "Sentries", "Electric creatures explode the ball: dash behind them",
+                  target=48)
+    w = 1.2
+    level.floor(0, 7, 16, 2)                         # the causeway
+    lanes = ((3.5, 4, 12), (7, 2, 14), (10.5, 5, 11), (13.5, 3, 13))
+    for x, y1, y2 in lanes:
+        level.floor(x - w / 2, y1, w, y2 - y1)
+    bays = ((3.5 + w / 2, 12 - w), (7 + w / 2, 2), (10.5 + w / 2, 11 - w), (13.5 + w / 2, 13 - w))
+    for x, y in bays:
+        level.floor(x, y, w, w)
+    for (x, y1, y2), start in zip(lanes, (11.85, 2.7, 9, 11.45)):
+        level.fuggle(x + 0.2, start, "electro")
+    level.ball(1, 8)
+    for x, y in bays[:2] + bays[3:]:
+        level.cubit(x + w / 2, y + w / 2)
+    x, y = bays[2]
+    level.powerpill(x + w / 2, y + w / 2)
+    level.capsule_floor(x + w / 2, y + w / 2, 10.6, 14, 0.25)
+    level.circle_floor(10.4, 14.6, 0.9)
+    level.exit(15.2, 8)
+    level.exit(10.4, 14.6, "hidden3")
+    return level
+
+
+LEVELS = [live_wires, rush_hour, pest_control, sentries]
 
