@@ -139,5 +139,57 @@ def sentries():
     return level
 
 
-LEVELS = [live_wires, rush_hour, pest_control, sentries]
+def the_bull():
+    # A pen with thick walls, two big creatures running round it along the walls, half
+    # a lap apart. A big creature kicks a ball that touches it far across the board.
+    # The middle of the pen, inside their round, is safe; so are the nooks cut into the
+    # walls, where the cubits are. Dash across the bulls' track behind one, wait in the
+    # nook for the next to pass, dash back; last, out by the door to the exit, where a
+    # kick would throw the ball over the edge.
+    level = Level(4, 7, "The Bull", "Big creatures kick you away: the middle and the nooks are safe",
+                  target=42)
+    lo, hi, t = 3, 13, 1.2                   # the pen's inside, and its walls' thickness
+    gap, d = 1.2, 1.0                        # a nook's width and depth
+    level.floor(lo - t, lo - t, hi - lo + 2 * t, hi - lo + 2 * t)
+    level.floor(hi + t, 7, 2, 2)             # the exit, outside the door
+    wall = "1,metal"
+    # Each side: where along it the nooks are cut, and for the east side the door.
+    sides = {"west": [9.4], "east": [4.4], "south": [9.4], "north": [5.4]}
+    door = (7.2, 8.8)
+    for side, cuts in sides.items():
+        spans = [(c, c + gap, d) for c in cuts]
+        if side == "east":
+            spans.append((door[0], door[1], t))
+        spans.sort()
+        start = lo - t if side in ("west", "east") else lo
+        end = hi + t if side in ("west", "east") else hi
+        pieces = []
+        for a, b, depth in spans:
+            pieces.append((start, a, t))
+            pieces.append((a, b, t - depth))
+            start = b
+        pieces.append((start, end, t))
+        for a, b, thick in pieces:
+            if thick <= 0:
+                continue
+            if side == "west":
+                level.block(lo - t, a, thick, b - a, wall)
+            elif side == "east":
+                level.block(hi + t - thick, a, thick, b - a, wall)
+            elif side == "south":
+                level.block(a, lo - t, b - a, thick, wall)
+            else:
+                level.block(a, hi + t - thick, b - a, thick, wall)
+    # The bulls start half a lap apart on their round, one at each far corner.
+    level.fuggle(hi - 1.21, lo + 1.5, "big")
+    level.fuggle(lo + 1.21, hi - 1.5, "big")
+    level.ball(8, 8)
+    reach = lo - d / 2
+    for x, y in ((reach, 10), (hi + d / 2, 5), (10, reach), (6, hi + d / 2)):
+        level.cubit(x, y)
+    level.exit(hi + t + 1, 8)
+    return level
+
+
+LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull]
 
