@@ -1,10 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <exception>
 #include <random>
 #include <string>
 
 #include "render/models/cio/ByteWriter.h"
+#include "util/Errors.h"
+#include "util/ResourceLoader.h"
 
 namespace lumenfell::test {
 
@@ -46,6 +51,36 @@ inline std::string damage(const std::string& file, std::mt19937& random) {
         }
     }
     return out;
+}
+
+// Puts 10 000 damaged copies of a good model file, one after another, at the resource
+// `path` and has `load(i)` read copy i and draw what it gives. Each must end in a model or
+// the reader's own error, never in another exception; enough of them must go either way
+// for the damage to have reached both. Records the two counts, and swallows what the
+// reader logs meanwhile.
+template <typename Load>
+void loadDamagedCopies(const std::string& good, std::uint32_t seed, const std::string& path,
+                       Load load) {
+    std::mt19937 random(seed);
+    int loaded = 0;
+    int refused = 0;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 10000; ++i) {
+        util::ResourceLoader::addResource(path, damage(good, random));
+        try {
+            load(i);
+            ++loaded;
+        } catch (const util::IoError&) {
+            ++refused;
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "damaged file " << i << " ended in " << failure.what();
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    testing::Test::RecordProperty("loaded", loaded);
+    testing::Test::RecordProperty("refused", refused);
+    EXPECT_GT(loaded, 500);
+    EXPECT_GT(refused, 500);
 }
 
 }  // namespace lumenfell::test

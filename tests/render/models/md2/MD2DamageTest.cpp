@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 #include "render/models/cio/Damage.h"
 #include "render/models/md2/MD2Loader.h"
 #include "render/models/md2/MD2Writer.h"
-#include "util/Errors.h"
-#include "util/ResourceLoader.h"
 
 namespace lumenfell::render {
 namespace {
@@ -23,43 +19,25 @@ TEST(MD2Damage, DamagedFilesEndInAModelOrAnError) {
     const MD2Anim anims[] = {MD2Anim(0, 2, 10, true), MD2Anim(3, 3, 10, false)};
     const int steps[] = {3, 1};
     const std::vector<std::string> prefixes{"run"};
-    std::mt19937 random(20240611);
-    int loaded = 0;
-    int refused = 0;
-    testing::internal::CaptureStderr();
-    for (int i = 0; i < 10000; ++i) {
-        const std::string bytes = test::damage(good, random);
-        util::ResourceLoader::addResource("test/md2/random.md2", bytes);
+    test::loadDamagedCopies(good, 20240611, "test/md2/random.md2", [&](int i) {
         test::BufferRecorder recorder;
-        try {
-            switch (i % 3) {
-                case 0:
-                    MD2Loader::load("test/md2/random.md2", recorder.source());
-                    break;
-                case 1:
-                    MD2Loader::load("test/md2/random.md2", prefixes, recorder.source());
-                    break;
-                default: {
-                    const auto model = MD2Loader::loadInterpolated("test/md2/random.md2", anims,
-                                                                   steps, recorder.source());
-                    if (model->getFrameCount() > 0 && model->getSteps(0) > 0) {
-                        model->renderFrame(0, 0.5F);
-                    }
-                    break;
+        switch (i % 3) {
+            case 0:
+                MD2Loader::load("test/md2/random.md2", recorder.source());
+                break;
+            case 1:
+                MD2Loader::load("test/md2/random.md2", prefixes, recorder.source());
+                break;
+            default: {
+                const auto model = MD2Loader::loadInterpolated("test/md2/random.md2", anims, steps,
+                                                               recorder.source());
+                if (model->getFrameCount() > 0 && model->getSteps(0) > 0) {
+                    model->renderFrame(0, 0.5F);
                 }
+                break;
             }
-            ++loaded;
-        } catch (const util::IoError&) {
-            ++refused;
-        } catch (const std::exception& failure) {
-            ADD_FAILURE() << "damaged file " << i << " ended in " << failure.what();
         }
-    }
-    testing::internal::GetCapturedStderr();
-    RecordProperty("loaded", loaded);
-    RecordProperty("refused", refused);
-    EXPECT_GT(loaded, 500);
-    EXPECT_GT(refused, 500);
+    });
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <exception>
-#include <random>
 #include <string>
 
 #include "render/buffer/RecordingBuffers.h"
 #include "render/models/cio/Damage.h"
 #include "render/models/md3/MD3Loader.h"
 #include "render/models/md3/MD3Writer.h"
-#include "util/Errors.h"
-#include "util/ResourceLoader.h"
 
 namespace lumenfell::render {
 namespace {
@@ -25,31 +21,13 @@ TEST(MD3Damage, DamagedFilesEndInAModelOrAnError) {
     file.surfaces[1].order = {test::MD3File::Section::Vertices, test::MD3File::Section::TexCoords,
                               test::MD3File::Section::Triangles, test::MD3File::Section::Skins};
     const std::string good = file.write();
-    std::mt19937 random(20240611);
-    int loaded = 0;
-    int refused = 0;
-    testing::internal::CaptureStderr();
-    for (int i = 0; i < 10000; ++i) {
-        const std::string bytes = test::damage(good, random);
-        util::ResourceLoader::addResource("test/md3/random.md3", bytes);
+    test::loadDamagedCopies(good, 20240611, "test/md3/random.md3", [&](int i) {
         test::BufferRecorder recorder;
-        try {
-            const auto model =
-                MD3Loader::loadFromClasspath("test/md3/random.md3", i % 2 == 0, recorder.source());
-            model->renderFrame(i);
-            model->renderFrame(-i);
-            ++loaded;
-        } catch (const util::IoError&) {
-            ++refused;
-        } catch (const std::exception& failure) {
-            ADD_FAILURE() << "damaged file " << i << " ended in " << failure.what();
-        }
-    }
-    testing::internal::GetCapturedStderr();
-    RecordProperty("loaded", loaded);
-    RecordProperty("refused", refused);
-    EXPECT_GT(loaded, 500);
-    EXPECT_GT(refused, 500);
+        const auto model =
+            MD3Loader::loadFromClasspath("test/md3/random.md3", i % 2 == 0, recorder.source());
+        model->renderFrame(i);
+        model->renderFrame(-i);
+    });
 }
 
 }  // namespace
