@@ -32,11 +32,7 @@ rest() {
 }
 
 wait_screen 2
-menu_up() {
-    shot menu
-    main_menu_shown menu
-}
-wait_until "$E2E_TIMEOUT" menu_up || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 go_to 7 285 309
 go_to 23 300 260
 rest

@@ -117,11 +117,7 @@ keep "$shown" splash
 
 # --- the main menu: its logo, four choices and version ---------------------------------
 wait_screen 2
-menu_shown() {
-    shot menu
-    main_menu_shown menu
-}
-wait_until "$E2E_TIMEOUT" menu_shown || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 keep menu
 
 # Nothing more reaches standard output or standard error once the boot has begun.

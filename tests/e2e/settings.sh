@@ -48,11 +48,7 @@ lights() {
 BACK="back 300,565 174 540 256 64"
 
 wait_screen 2
-menu_up() {
-    shot menu
-    main_menu_shown menu
-}
-wait_until "$E2E_TIMEOUT" menu_up || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 
 # --- the hub ----------------------------------------------------------------------------------
 go_to 7 285 309

@@ -15,11 +15,7 @@ awk -v rule="$rule" '$0 == "Starting Marbolix" { started = 1 }
 grep -q '^Display Mode: 600 x 600 x 16 @' "$LOG" || fail "the display mode is not 16-bit"
 
 wait_screen 2
-menu_shown() {
-    shot menu
-    main_menu_shown menu
-}
-wait_until "$E2E_TIMEOUT" menu_shown || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 keep menu
 
 # A left click on Quit ends the game.

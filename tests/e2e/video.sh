@@ -36,11 +36,7 @@ box_crossed() {
 }
 
 wait_screen 2
-menu_up() {
-    shot menu
-    main_menu_shown menu
-}
-wait_until "$E2E_TIMEOUT" menu_up || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 visual=$(xwininfo -id "$WINDOW" | awk '/Visual:/ { print $2 }')
 go_to 7 285 309
 go_to 22 300 165

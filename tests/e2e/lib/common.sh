@@ -200,6 +200,16 @@ main_menu_shown() {
     [ "$(count "$1" 556 570 42 28 "$TEXT_DARK")" -gt 30 ]
 }
 
+# wait_main_menu: waits until a shot "menu" of the window shows the whole main menu;
+# keeps the last shot and fails when it never does.
+main_menu_up() {
+    shot menu
+    main_menu_shown menu
+}
+wait_main_menu() {
+    wait_until "$E2E_TIMEOUT" main_menu_up || { keep menu; fail "the main menu never showed"; }
+}
+
 # How often the screen of that number has been entered so far.
 screen_entries() {
     grep -c "^screen $1 " "$EVENTS" || true
