@@ -76,25 +76,13 @@ void CapsuleBlock::renderCapsule(float x1, float y1, float x2, float y2, float r
                               });
     glEnd();
 
-    const auto top = [](float x, float y) {
-        glTexCoord2f(x * 0.5F, y * 0.5F);
-        glVertex3f(x, y, kHeight);
-    };
     glBegin(GL_TRIANGLES);
     glNormal3f(0.0F, 0.0F, 1.0F);
-    top(x1 + tx, y1 + ty);
-    top(x1 - tx, y1 - ty);
-    top(x2 - tx, y2 - ty);
-    top(x2 + tx, y2 + ty);
-    top(x1 + tx, y1 + ty);
-    top(x2 - tx, y2 - ty);
     // The lids always start half a step round, whatever the walls do.
-    outline.forEachEndSegment(-15.0F,
-                              [&](float ex, float ey, float ax, float ay, float bx, float by) {
-                                  top(ax, ay);
-                                  top(bx, by);
-                                  top(ex, ey);
-                              });
+    outline.forEachTopCorner(-15.0F, [](float x, float y) {
+        glTexCoord2f(x * 0.5F, y * 0.5F);
+        glVertex3f(x, y, kHeight);
+    });
     glEnd();
 }
 

@@ -49,26 +49,12 @@ void CapsuleFloor::renderOtherImpl(int /*delta*/, bool /*reflected*/) {
 
 void CapsuleFloor::renderTop() {
     const CapsuleOutline outline(x1, y1, x2, y2, radius);
-    const float ox = outline.nx * radius;
-    const float oy = outline.ny * radius;
-    const auto vertex = [](float x, float y) {
-        glTexCoord2f(x * 0.25F, y * 0.25F);
-        glVertex3f(x, y, kTop);
-    };
     glBegin(GL_TRIANGLES);
     glNormal3f(0.0F, 0.0F, 1.0F);
-    vertex(x1 + ox, y1 + oy);
-    vertex(x1 - ox, y1 - oy);
-    vertex(x2 - ox, y2 - oy);
-    vertex(x2 + ox, y2 + oy);
-    vertex(x1 + ox, y1 + oy);
-    vertex(x2 - ox, y2 - oy);
-    outline.forEachEndSegment(outline.skew(),
-                              [&](float ex, float ey, float ax, float ay, float bx, float by) {
-                                  vertex(ax, ay);
-                                  vertex(bx, by);
-                                  vertex(ex, ey);
-                              });
+    outline.forEachTopCorner(outline.skew(), [](float x, float y) {
+        glTexCoord2f(x * 0.25F, y * 0.25F);
+        glVertex3f(x, y, kTop);
+    });
     glEnd();
 }
 

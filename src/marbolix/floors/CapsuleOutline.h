@@ -50,6 +50,27 @@ public:
         }
     }
 
+    // Calls corner(x, y) for the flat top's corners, three to a triangle: the strip's
+    // two triangles, then for each end segment its rim points A and B and the end's
+    // centre.
+    template <typename Corner>
+    void forEachTopCorner(float startSkew, Corner&& corner) const {
+        const float ox = nx * radius;
+        const float oy = ny * radius;
+        corner(x1 + ox, y1 + oy);
+        corner(x1 - ox, y1 - oy);
+        corner(x2 - ox, y2 - oy);
+        corner(x2 + ox, y2 + oy);
+        corner(x1 + ox, y1 + oy);
+        corner(x2 - ox, y2 - oy);
+        forEachEndSegment(startSkew,
+                          [&](float ex, float ey, float ax, float ay, float bx, float by) {
+                              corner(ax, ay);
+                              corner(bx, by);
+                              corner(ex, ey);
+                          });
+    }
+
     static float cosDeg(float degrees) {
         return static_cast<float>(FastTrig::cos(static_cast<double>(degrees) * kRadians));
     }
