@@ -2,8 +2,10 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <gtest/gtest.h>
 
 #include "support/GLContext.h"
+#include "support/TempDir.h"
 
 namespace lumenfell::test {
 
@@ -44,6 +46,33 @@ void setUpPlayView(float distance) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+std::size_t MirroredPictures::changed() const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < plain.size(); i += 4) {
+        if (plain[i] != reflected[i] || plain[i + 1] != reflected[i + 1] ||
+            plain[i + 2] != reflected[i + 2]) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+MirroredPictures drawMirroredAndNot(const std::string& name,
+                                    const std::function<void(bool mirrored)>& draw) {
+    auto& gl = GLContext::get();
+    MirroredPictures pictures;
+    draw(false);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    pictures.plain = gl.readPixels();
+    gl.saveScreenshot((artifactDir() / (name + "-unreflected.png")).string());
+
+    draw(true);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    pictures.reflected = gl.readPixels();
+    gl.saveScreenshot((artifactDir() / (name + ".png")).string());
+    return pictures;
 }
 
 }  // namespace lumenfell::test

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace lumenfell::test {
 
@@ -17,5 +21,21 @@ void setUpPlayLights();
 // lights, depth test and back-face culling, and blending's function. The board's turn
 // and place come after.
 void setUpPlayView(float distance);
+
+// A board's pictures without and with the items mirrored in the floor, RGBA, bottom row
+// first.
+struct MirroredPictures {
+    std::vector<std::uint8_t> plain;
+    std::vector<std::uint8_t> reflected;
+
+    // The pixels whose colour the mirrored pass changed.
+    std::size_t changed() const;
+};
+
+// Draws the board by `draw(false)`, then by `draw(true)`, expecting no GL error after
+// either, and keeps both pictures, saved among the artifacts as NAME-unreflected.png
+// and NAME.png.
+MirroredPictures drawMirroredAndNot(const std::string& name,
+                                    const std::function<void(bool mirrored)>& draw);
 
 }  // namespace lumenfell::test

@@ -163,18 +163,9 @@ bool isSky(const std::array<int, 3>& c) {
 }
 
 TEST_F(FloorsAndWallsGL, EveryElementDrawsInBothPasses) {
-    auto& gl = test::GLContext::get();
     build();
-
-    drawFrame(false);
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    const std::vector<std::uint8_t> plain = gl.readPixels();
-    gl.saveScreenshot((test::artifactDir() / "floors-and-walls-unreflected.png").string());
-
-    drawFrame(true);
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    const std::vector<std::uint8_t> reflected = gl.readPixels();
-    gl.saveScreenshot((test::artifactDir() / "floors-and-walls.png").string());
+    const test::MirroredPictures pictures = test::drawMirroredAndNot(
+        "floors-and-walls", [this](bool mirrored) { drawFrame(mirrored); });
 
     // Where nothing but the element itself could be seen, something is drawn.
     const std::vector<Mark> marks = {
@@ -190,18 +181,11 @@ TEST_F(FloorsAndWallsGL, EveryElementDrawsInBothPasses) {
         {"roof", 14.5F, 11.0F, 1.0F},
     };
     for (const Mark& m : marks) {
-        EXPECT_FALSE(isSky(colourAt(reflected, m))) << m.what;
+        EXPECT_FALSE(isSky(colourAt(pictures.reflected, m))) << m.what;
     }
 
     // The mirrored pass adds the items' images in the floor.
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < plain.size(); i += 4) {
-        if (plain[i] != reflected[i] || plain[i + 1] != reflected[i + 1] ||
-            plain[i + 2] != reflected[i + 2]) {
-            ++changed;
-        }
-    }
-    EXPECT_GT(changed, 2000U);
+    EXPECT_GT(pictures.changed(), 2000U);
 
     level.destroy();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -83,27 +83,10 @@ protected:
 };
 
 TEST_F(ItemsGL, EveryItemDrawsInBothPassesWithItsParticles) {
-    auto& gl = test::GLContext::get();
     build();
-
-    drawFrame(false);
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    const std::vector<std::uint8_t> plain = gl.readPixels();
-    gl.saveScreenshot((test::artifactDir() / "items-unreflected.png").string());
-
-    drawFrame(true);
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    const std::vector<std::uint8_t> reflected = gl.readPixels();
-    gl.saveScreenshot((test::artifactDir() / "items.png").string());
-
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < plain.size(); i += 4) {
-        if (plain[i] != reflected[i] || plain[i + 1] != reflected[i + 1] ||
-            plain[i + 2] != reflected[i + 2]) {
-            ++changed;
-        }
-    }
-    EXPECT_GT(changed, 2000U);
+    const test::MirroredPictures pictures =
+        test::drawMirroredAndNot("items", [this](bool mirrored) { drawFrame(mirrored); });
+    EXPECT_GT(pictures.changed(), 2000U);
     EXPECT_GT(hub->getEngine().getParticleCount(), 50);
 
     level->destroy();
