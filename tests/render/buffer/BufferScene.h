@@ -5,8 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "render/buffer/BufferFactory.h"
+#include "render/buffer/IndexedTriangleBuffer.h"
 #include "render/texture/Texture.h"
 #include "support/GLContext.h"
 
@@ -126,5 +130,18 @@ public:
 private:
     GLuint texture_ = 0;
 };
+
+// A source that hands out buffers of one kind, plain or indexed, and leaves the other
+// kind to the factory.
+template <typename Kind>
+render::BufferSource only() {
+    render::BufferSource source;
+    if constexpr (std::is_base_of_v<render::IndexedTriangleBuffer, Kind>) {
+        source.indexed = [] { return std::make_unique<Kind>(); };
+    } else {
+        source.triangles = [] { return std::make_unique<Kind>(); };
+    }
+    return source;
+}
 
 }  // namespace lumenfell::test

@@ -19,13 +19,7 @@ namespace lumenfell::render {
 namespace {
 
 using test::BufferScene;
-
-template <typename Kind>
-BufferSource only() {
-    BufferSource source;
-    source.triangles = [] { return std::make_unique<Kind>(); };
-    return source;
-}
+using test::only;
 
 class MD2ModelGL : public ::testing::Test {
 protected:

@@ -24,17 +24,7 @@ namespace lumenfell::render {
 namespace {
 
 using test::BufferScene;
-
-template <typename Kind>
-BufferSource only() {
-    BufferSource source;
-    if constexpr (std::is_base_of_v<IndexedTriangleBuffer, Kind>) {
-        source.indexed = [] { return std::make_unique<Kind>(); };
-    } else {
-        source.triangles = [] { return std::make_unique<Kind>(); };
-    }
-    return source;
-}
+using test::only;
 
 struct Way {
     const char* name;
