@@ -58,6 +58,17 @@ void GLContext::makeCurrent() {
     SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
 }
 
+std::size_t differingPixels(const std::vector<std::uint8_t>& a,
+                            const std::vector<std::uint8_t>& b) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) {
+            ++count;
+        }
+    }
+    return count + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) / 4;
+}
+
 std::vector<std::uint8_t> GLContext::readPixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_ * height_ * 4));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

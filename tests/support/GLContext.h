@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,10 @@ namespace lumenfell::test {
 // Keeps Mesa's drivers mapped until the process ends, so the leak checker can name what
 // they allocate. Called by every test that makes a GL context.
 void pinGLDrivers();
+
+// How many pixels of two RGBA pictures differ in colour (alpha aside); the pixels one
+// has beyond the other count as differing.
+std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
 // An OpenGL compatibility context on SDL's offscreen driver, for tests that draw.
 // One per test binary; made current on first use.

@@ -49,14 +49,7 @@ void setUpPlayView(float distance) {
 }
 
 std::size_t MirroredPictures::changed() const {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < plain.size(); i += 4) {
-        if (plain[i] != reflected[i] || plain[i + 1] != reflected[i + 1] ||
-            plain[i + 2] != reflected[i + 2]) {
-            ++count;
-        }
-    }
-    return count;
+    return differingPixels(plain, reflected);
 }
 
 MirroredPictures drawMirroredAndNot(const std::string& name,

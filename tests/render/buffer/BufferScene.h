@@ -118,13 +118,7 @@ public:
     // How many pixels of two pictures differ.
     static std::size_t differences(const std::vector<std::uint8_t>& a,
                                    const std::vector<std::uint8_t>& b) {
-        std::size_t count = 0;
-        for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) {
-                ++count;
-            }
-        }
-        return count + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) / 4;
+        return differingPixels(a, b);
     }
 
 private:
