@@ -1,5 +1,5 @@
 """The bonus levels beside the first rows, each opened by a secret exit: (3, 0) by
-"hidden1" in Lily Pads (2, 3). Level units; y grows down the drawing and up the screen."""
+"hidden1" in Lily Pads (2, 3), (3, 1) by "hidden2" in Pad Hopping (0, 5). Level units; y grows down the drawing and up the screen."""
 
 from svglevel import Level
 
@@ -33,4 +33,52 @@ def tightrope():
     return level
 
 
-LEVELS = [tightrope]
+def relay():
+    # A hub of teleport pads in the void, a bumper on each of four far islands, and
+    # one thin energy bridge from the hub to the exit that stands only while all four
+    # bumpers are down. Each bumper has its own patience: the south-west one stays down
+    # thirty-two seconds, the south-east twenty-five, the north-east sixteen, the
+    # north-west six, and each trembles in its last quarter. Every island has its own trial:
+    # a bouncer beside the path, an L of narrow plank, a falling tile that leaves only
+    # a second pad as the way back. Run the relay in the right order, quickly.
+    level = Level(3, 1, "Relay",
+                  "Four bumpers, each with its own patience: knock all down, then cross",
+                  target=44)
+    level.floor(7, 7, 4, 4)                          # the hub
+    level.teleport(7.8, 7.8, 1)
+    level.teleport(10.2, 7.8, 2)
+    level.teleport(10.2, 10.2, 3)
+    level.teleport(7.8, 10.2, 4)
+    level.teleport(9, 7.5, 5)
+    # South-west: plain ground.
+    level.floor(0, 0, 4, 4)
+    level.teleport(3, 3, 1)
+    level.bumper(1, 1, True, 32000)
+    # South-east: a bouncer beside the way to the bumper.
+    level.floor(14, 0, 4, 4)
+    level.teleport(15, 3, 2)
+    level.bouncer(16.5, 2.4)
+    level.bumper(17.2, 1, False, 25000)
+    # North-east: an L of plank a unit wide.
+    level.floor(14, 14, 4, 1)
+    level.floor(17, 15, 1, 3)
+    level.teleport(14.6, 14.5, 3)
+    level.bumper(17.5, 17.4, True, 16000)
+    # North-west: a falling tile to the bumper, and a second pad home.
+    level.floor(2, 14, 2, 2)
+    level.teleport(3, 15, 4)
+    level.floor(1.05, 15.05, 0.9, 0.9, "fall")
+    level.floor(0, 16, 2, 2)
+    level.bumper(1.4, 17.5, True, 6000)
+    level.teleport(0.5, 17.5, 5)
+    # The bridge from the hub to the exit island.
+    level.bridge(8.6, 11, 0.8, 3.5)
+    level.floor(7.5, 14.5, 3, 3.5)
+    level.ball(9, 9)
+    for x, y in ((1, 3), (15, 0.9), (17.5, 15.5), (0.5, 16.5)):
+        level.cubit(x, y)
+    level.exit(9, 16.5)
+    return level
+
+
+LEVELS = [tightrope, relay]
