@@ -191,5 +191,44 @@ def the_bull():
     return level
 
 
-LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull]
+def side_by_side():
+    # Two balls, two walled halls with a gulf between them: every lean rolls both. Each
+    # hall is parted by walls with a gap at alternate ends, the two halls' gaps out of
+    # step, and each hall's side towards the gulf lies open in places. So one ball is
+    # steered while the other rests against a wall the lean presses it into; lean the
+    # wrong way and the resting ball rolls into the gulf.
+    level = Level(5, 7, "Side by Side", "Both balls roll as you lean: let walls hold one while the other goes",
+                  target=21)
+    t, b = 0.3, 0.4                                  # outer walls, and the walls across
+    level.floor(0, 0, 7, 16)                         # the west hall
+    level.floor(9, 0, 7, 16)                         # the east hall
+    # The west hall: walled west, south and north; its east side walled only at the ends.
+    level.block(0, 0, t, 16)
+    level.block(t, 0, 7 - t, t)
+    level.block(t, 16 - t, 7 - t, t)
+    level.block(7 - t, t, t, 4 - t)
+    level.block(7 - t, 12 + b, t, 4 - t - b)
+    level.block(t, 4, 5.4 - t, b)                    # gaps east, west, east
+    level.block(1.7, 8, 7 - 1.7, b)
+    level.block(t, 12, 5.4 - t, b)
+    # The east hall: walled east, south and north; its west side walled but for the
+    # third part.
+    level.block(16 - t, 0, t, 16)
+    level.block(9, 0, 7 - t, t)
+    level.block(9, 16 - t, 7 - t, t)
+    level.block(9, t, t, 8 - t)
+    level.block(9, 12 + b, t, 4 - t - b)
+    level.block(10.6, 4, 16 - t - 10.6, b)           # gaps west, east, west
+    level.block(9, 8, 14.3 - 9, b)
+    level.block(10.6, 12, 16 - t - 10.6, b)
+    level.ball(1.5, 2)
+    level.ball(14.5, 2)
+    for x, y in ((3.5, 7.5), (3.5, 11.5), (12.5, 3.5), (12.5, 7.5)):
+        level.cubit(x, y)
+    level.exit(6, 14.5)
+    level.exit(10, 14.5)
+    return level
+
+
+LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull, side_by_side]
 
