@@ -1,7 +1,7 @@
 """Row 7: electric fences, the creature and its kinds, power pills, and two balls.
 Level units; y grows down the drawing and up the screen."""
 
-from svglevel import Level
+from svglevel import BLUE, RED, YELLOW, Level
 
 
 def _bollards(level, x, y, w, h, r=0.15):
@@ -230,5 +230,54 @@ def side_by_side():
     return level
 
 
-LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull, side_by_side]
+def _niche(level, x, y, w=1.4, depth=1.6, t=0.4):
+    """Walls either side of a niche w wide and `depth` deep, its back against the wall
+    whose south face runs at y + depth, open to the south."""
+    level.block(x - t, y, t, depth)
+    level.block(x + w, y, t, depth)
+
+
+def buddy_system():
+    # Two balls in three rooms, one above another, and every door held by the other
+    # ball. A wait pad in a niche keeps the yellow doors up while a ball sits on it:
+    # lean north and the sitter stays pressed into its niche while the other ball goes
+    # through. Beyond each yellow door a button lifts the door the sitter needs.
+    level = Level(6, 7, "Buddy System", "One ball holds the door for the other: take turns",
+                  target=42)
+    level.floor(0, 0, 16, 16)
+    t, b = 0.3, 0.4
+    level.block(0, 0, 16, t)
+    level.block(0, 16 - t, 16, t)
+    level.block(0, t, t, 16 - 2 * t)
+    level.block(16 - t, t, t, 16 - 2 * t)
+    # The wall between the south and middle rooms: a red door and a yellow door.
+    y1 = 5.6
+    level.block(t, y1, 7 - t, b)
+    level.block(7, y1, 1.6, b, colour=RED)
+    level.block(8.6, y1, 12 - 8.6, b)
+    level.block(12, y1, 1.6, b, colour=YELLOW)
+    level.block(13.6, y1, 16 - t - 13.6, b)
+    _niche(level, 2, y1 - 1.6)
+    level.waitpad(2.7, y1 - 0.7)
+    # The wall between the middle and north rooms: a yellow door and a blue door.
+    y2 = 10.6
+    level.block(t, y2, 7 - t, b)
+    level.block(7, y2, 1.6, b, colour=YELLOW)
+    level.block(8.6, y2, 12 - 8.6, b)
+    level.block(12, y2, 1.6, b, colour=BLUE)
+    level.block(13.6, y2, 16 - t - 13.6, b)
+    _niche(level, 2, y2 - 1.6)
+    level.waitpad(2.7, y2 - 0.7)
+    level.switch(14.6, 9.4, RED)
+    level.switch(14.6, 14.6, BLUE)
+    level.ball(2, 1.5)
+    level.ball(8, 1.5)
+    for x, y in ((10.3, 4.5), (7.8, 8.2), (14.6, 7), (7.8, 13.2)):
+        level.cubit(x, y)
+    level.exit(2.5, 14.5)
+    level.exit(10.5, 14.5)
+    return level
+
+
+LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull, side_by_side, buddy_system]
 
