@@ -279,5 +279,44 @@ def buddy_system():
     return level
 
 
-LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull, side_by_side, buddy_system]
+def power_station():
+    # Everything of this row round one ring: a walled ring track, open on its inner
+    # edge, with a beam across each side; an electric creature laps it along the outer
+    # wall, the other way round from the ball; a power pill in a corner to burst it, and
+    # the inner corners of the ring, out of its reach, to wait in. From the ring a narrow
+    # bridge with an airlock of beams leads to the station, where a big creature paces
+    # between the cubit and the exit.
+    level = Level(7, 7, "Power Station", "Beams, creatures and a pill: round the ring and into the station",
+                  target=52)
+    n, w, t = 16, 2, 0.3
+    level.floor(0, 0, n, w)
+    level.floor(0, n - w, n, w)
+    level.floor(0, w, w, n - 2 * w)
+    level.floor(n - w, w, w, n - 2 * w)
+    level.block(0, 0, n, t)
+    level.block(0, n - t, n, t)
+    level.block(0, t, t, n - 2 * t)
+    level.block(n - t, t, t, n - 2 * t)
+    # A beam across each side of the ring, from a post in the wall to one on the edge.
+    _gate(level, 8, t / 2, 8, w, 1, 0)
+    _gate(level, n - t / 2, 8, n - w, 8, 4, 1000)
+    _gate(level, 8, n - t / 2, 8, n - w, 7, 0)
+    _gate(level, t / 2, 8, w, 8, 10, 1000)
+    # The bridge to the station, with its airlock.
+    level.floor(5, w, 1.6, 4)
+    _gate(level, 5, 2.9, 6.6, 2.9, 13, 0)
+    _gate(level, 5, 4.8, 6.6, 4.8, 16, 2000)
+    level.floor(5, 6, 6, 5)                          # the station
+    level.fuggle(t + 0.45, 10, "left", "electro")
+    level.fuggle(8.5, 8, "big")
+    level.ball(1.6, 1.6)
+    level.powerpill(n - 1.6, 1.6)
+    for x, y in ((n - 1.6, n - 1.6), (1.6, n - 1.6), (5.6, 10.4)):
+        level.cubit(x, y)
+    level.exit(10.4, 10.4)
+    return level
+
+
+LEVELS = [live_wires, rush_hour, pest_control, sentries, the_bull, side_by_side, buddy_system,
+          power_station]
 
