@@ -222,6 +222,18 @@ void RoutePlayer::steer(float vx, float vy) {
         if (traceSteps && driver.time() % 50 == 0) {
             const Point p = ballAt();
             std::string creatures;
+            const auto& balls = driver.level()->getBalls();
+            for (std::size_t i = 0; balls.size() > 1 && i < balls.size(); ++i) {
+                if (i != ballIndex) {
+                    creatures += "  ball " + std::to_string(i + 1) + " " +
+                                 at(balls[i]->getX(), balls[i]->getY());
+                }
+            }
+            std::vector<marbolix::MovingBlock*> sliding;
+            driver.level()->getElements(sliding);
+            for (marbolix::MovingBlock* b : sliding) {
+                creatures += "  block " + at(b->getShape()->getX(), b->getShape()->getY());
+            }
             std::vector<marbolix::Fuggle*> walking;
             driver.level()->getElements(walking);
             for (const marbolix::Fuggle* c : walking) {
