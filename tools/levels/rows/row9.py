@@ -1,8 +1,11 @@
-"""Row 9: hard levels, each a few elements asked for with precision. Level units; y grows
-down the drawing and up the screen. In a move script "down" is towards larger y, so up
-the screen."""
+"""Row 9: hard levels, each a few elements asked for with precision; the secret exit
+"hidden4" (bonus level (4, 2)) is in Junction (5, 9). Level units; y grows down the
+drawing and up the screen. In a move script "down" is towards larger y, so up the
+screen."""
 
-from svglevel import Level
+import math
+
+from svglevel import RED, YELLOW, Level
 
 WALL = "1,metal"
 
@@ -124,4 +127,221 @@ def power_grid():
     return level
 
 
-LEVELS = [clockwork, crosswinds, power_grid]
+def tandem():
+    # Two balls under one board. The first must be parked on the wait pad at the back of
+    # a pocket, in past a one-way tile that keeps it there: only then does the yellow
+    # door let the second out of its pen. The second crosses a loose plank, climbs past a
+    # fan (fans blow only the second ball), gathers the cubits and presses the red button
+    # that opens the pocket's back wall; last the first ball walks out and up a thin beam
+    # through the same wind, which never touches it.
+    level = Level(3, 9, "Tandem",
+                  "Park one ball on the pad to free the other; the wind blows only the second",
+                  target=26)
+    level.floor(0, 0, 5, 5)                       # the first ball's pen
+    level.block(0, 0, 5, 0.3)
+    level.block(0, 0.3, 0.3, 4.4)
+    level.block(4.7, 0.3, 0.3, 4.4)
+    level.block(0, 4.7, 1.8, 0.3)
+    level.block(3.2, 4.7, 1.8, 0.3)
+    level.floor(1.4, 5, 2.2, 2.4)                 # the pocket
+    level.oneway(1.8, 4.7, 1.4, 0.9, "up")
+    level.block(1.4, 5, 0.4, 2.4)
+    level.block(3.2, 5, 0.4, 2.4)
+    level.block(1.8, 7, 1.4, 0.4, colour=RED)
+    level.waitpad(2.5, 6.3)
+    level.floor(2.2, 7.4, 0.6, 4.6)               # the first ball's beam north
+    level.floor(0.5, 12, 4, 4)
+    level.floor(12, 0, 5, 5)                      # the second ball's pen
+    level.block(12, 0, 5, 0.3)
+    level.block(12, 4.7, 5, 0.3)
+    level.block(16.7, 0.3, 0.3, 4.4)
+    level.block(12, 0.3, 0.3, 1.1)
+    level.block(12, 2.6, 0.3, 2.1)
+    level.block(12, 1.4, 0.3, 1.2, colour=YELLOW)
+    for i in range(5):                            # a loose plank west
+        level.floor(7.05 + i, 1.7, 0.95, 0.6, "fall")
+    level.floor(5.5, 0.5, 1.5, 3)
+    level.floor(5.95, 3.5, 0.6, 7.5)              # the second ball's beam north
+    level.floor(9.4, 8.4, 1.2, 1.2)
+    level.fan(10, 9, "left", 2000, 0, 9.0)
+    level.floor(5, 11, 6.5, 3.5)                  # the top landing
+    level.switch(10.2, 13.7, RED)
+    for ground in ((5, 11, 6.5, 3.5), (0.5, 12, 4, 4)):
+        _bollards(level, *ground)
+    level.ball(2.5, 2)
+    level.ball(14.5, 2.5)
+    for x, y in ((9.5, 2), (6.25, 6), (6.25, 12.5), (8, 13.6)):
+        level.cubit(x, y)
+    level.exit(10.4, 11.9)
+    level.exit(2.5, 14)
+    return level
+
+
+def _track(level, y, entry, exit_, slider_x):
+    """A walled channel along x, 1.4 high inside, from x 2 to 15 with its floor from y;
+    openings 1.2 wide in its south wall at `entry` and its north wall at `exit_` (their
+    middles), and a sliding block 2 long starting at `slider_x`."""
+    level.floor(2, y, 13, 2)
+    for wall_y, gap in ((y, entry), (y + 1.7, exit_)):
+        level.block(2, wall_y, gap - 0.6 - 2, 0.3)
+        level.block(gap + 0.6, wall_y, 15 - gap - 0.6, 0.3)
+    level.block(2, y + 0.3, 0.3, 1.4)
+    level.block(14.7, y + 0.3, 0.3, 1.4)
+    level.slider(slider_x, y + 0.35, 2, 1.3)
+
+
+def shunting_yard():
+    # Two walled tracks across the board and a walled shaft up to the exit, each with a
+    # heavy sliding block in it. A block slides with every lean, a sixth as fast as the
+    # ball: lean along the first track behind its block and it is shoved past the way
+    # north; in the second the block was parked out of the way, but it follows the ball
+    # west to the cubit at the far end and pins it there if the ball dawdles; up the
+    # shaft the block rides ahead of the ball, past the side door to the exit. Between
+    # them, thin beams with nothing either side.
+    level = Level(4, 9, "Shunting Yard",
+                  "Blocks slide with every lean you make: shunt them clear of the openings",
+                  target=31)
+    level.floor(7, 0, 3, 2.2)                     # the start
+    level.floor(8.2, 2.2, 0.6, 2)
+    _track(level, 4.2, 8.5, 10.8, 10)
+    level.floor(10.5, 6.2, 0.6, 2)
+    _track(level, 8.2, 10.8, 5, 12.7)
+    level.floor(4.3, 10.2, 1.4, 6.6)              # the shaft
+    level.block(4, 10.5, 0.3, 6.3)
+    level.block(5.7, 10.5, 0.3, 2.9)
+    level.block(5.7, 14.6, 0.3, 2.2)
+    level.block(4, 16.8, 2, 0.3)
+    level.slider(4.35, 11.2, 1.3, 2, updown=True)
+    level.floor(6, 13.4, 4, 1.2)                  # the side door, east
+    level.floor(10, 12.6, 3.5, 3.5)               # the exit
+    level.ball(8.5, 1.1)
+    for x, y in ((2.8, 5.2), (2.8, 9.2), (5, 10.8), (8, 14)):
+        level.cubit(x, y)
+    level.exit(11.75, 14.35)
+    return level
+
+
+def junction():
+    # A hub of teleport pads, each to an island it cannot be walked to. South-east, a
+    # hair-thin beam with a fading slab in it to a cubit; north-east, a pad on a slab that
+    # fades, so the ball must arrive while it stands and get off before it goes; from
+    # there a raft west to the exit. A hair-thin spur off the exit's landing ends in one
+    # more pad: it leads to a lone islet east of the hub, where the secret exit waits for
+    # those with fifty stars.
+    level = Level(5, 9, "Junction",
+                  "Each pad leads to an island: arrive while the floor is there",
+                  target=47)
+    level.floor(7, 0, 3, 3)                       # the start
+    level.floor(8.2, 3, 0.6, 3)
+    level.floor(6, 6, 5, 5)                       # the hub
+    level.teleport(10.2, 6.8, 1)
+    level.teleport(10.2, 10.2, 2)
+    level.floor(14, 0, 3, 3)                      # south-east
+    level.teleport(15.5, 1.5, 1)
+    level.floor(15.25, 3, 0.5, 1.5)
+    level.floor(15.25, 4.55, 0.5, 1.4, "fade,700")
+    level.floor(15.25, 6, 0.5, 1.8)
+    level.floor(14.3, 13.3, 2.4, 2.4, "fade,1500")    # north-east, the fading pad
+    level.teleport(15.5, 14.5, 2)
+    level.floor(11, 13.3, 3.2, 2.4)
+    level.floor(8.5, 13.3, 2.4, 2.4, "wait,4,left,4.4,wait,4,right,4.4")  # the raft
+    level.floor(0, 13, 4, 4)                      # the exit
+    level.floor(1.8, 8.6, 0.4, 4.4)               # the spur south
+    level.teleport(2, 9, 3)
+    level.floor(15, 8.5, 2, 2.5)                  # the lone islet
+    level.teleport(15.6, 9.1, 3)
+    for ground in ((7, 0, 3, 3), (14, 0, 3, 3), (0, 13, 4, 4)):
+        _bollards(level, *ground)
+    level.ball(8.5, 1.5)
+    for x, y in ((8.5, 9.5), (15.5, 7.4), (12.6, 14.5), (1.5, 14.5)):
+        level.cubit(x, y)
+    level.exit(2, 15.5)
+    level.exit(16.3, 10.3, "hidden4")
+    return level
+
+
+def _gate(level, x, y0, y1, gap_y, gap=0.7):
+    """A wall across x from y0 to y1 with one gap `gap` wide from gap_y."""
+    level.block(x, y0, 0.3, gap_y - y0)
+    level.block(x, gap_y + gap, 0.3, y1 - gap_y - gap)
+
+
+def eye_of_the_needle():
+    # Only a shrunk ball gets through here, and a token shrinks it for a few seconds.
+    # First three walls with one narrow gap each, zigzag; then a forest of posts too
+    # close for a full ball, with cubits among them; last a hair-thin beam under spikes
+    # that shoot across it in turn, to a needle's eye between two domes at the exit. Each
+    # token gives just enough time for its part.
+    level = Level(6, 9, "Eye of the Needle",
+                  "Shrink to slip through the gaps, and get through before you grow back",
+                  target=30)
+    level.floor(0, 0, 4, 3.5)                     # the start
+    level.shrink(3, 1.75, 5000)
+    level.floor(4, 0, 9, 3.5)                     # the walls
+    _gate(level, 5.6, 0, 3.5, 2.4)
+    _gate(level, 7.9, 0, 3.5, 0.4)
+    _gate(level, 10.2, 0, 3.5, 2.4)
+    level.floor(13, 0, 4, 4)
+    level.shrink(15, 3.2, 6000)
+    level.floor(13.22, 4, 3.26, 6)                # the forest
+    for i in range(4):
+        for j in range(6):
+            level.peg(13.5 + 0.9 * i, 4.8 + 0.9 * j)
+    level.floor(13, 10, 4, 3)
+    level.shrink(15, 11.5, 6000)
+    level.floor(4.4, 11.3, 8.6, 0.4)              # the beam under the spikes
+    for i, x in enumerate((7, 9, 11)):
+        level.floor(x - 0.45, 11.95, 0.9, 0.8)
+        level.spikes(x, 12.35, 270, 500 * (2 - i))
+    level.stud(4.3, 10.65, 0.5)                   # the needle's eye
+    level.stud(4.3, 12.35, 0.5)
+    level.floor(0, 9.5, 4.4, 4)                   # the exit
+    for ground in ((0, 0, 4, 3.5), (0, 9.5, 4.4, 4)):
+        _bollards(level, *ground)
+    level.ball(1.2, 1.75)
+    for x, y in ((9, 2.75), (14.85, 6.15), (15.75, 8.85), (13.95, 8.85), (2, 11.5)):
+        level.cubit(x, y)
+    level.exit(1.5, 12.5)
+    return level
+
+
+def kickback_alley():
+    # Bouncers over open edges: touch one and it throws the ball off the board. A strip
+    # east through three gates of two bouncers, each gate just wide enough and off the
+    # line of the last; a round court with a dome in its middle and bouncers round its
+    # rim, to be ridden round in the lane between them; a last strip north where posts
+    # stand in a slalom and a rail guards the drop on one side only.
+    level = Level(7, 9, "Kickback Alley",
+                  "Bouncers throw you off: pass between them without a touch", target=20)
+    level.floor(0, 0, 3, 3.4)                     # the start
+    level.floor(3, 0.8, 8, 1.8)                   # the gates, east
+    for x, mid in ((4.6, 1.55), (6.8, 1.85), (9, 1.55)):
+        level.bouncer(x, mid - 0.95)
+        level.bouncer(x, mid + 0.95)
+    level.floor(11, 0, 3.4, 3.4)
+    level.floor(11.9, 3.4, 1.6, 1.6)
+    level.circle_floor(12.7, 8.2, 3.5)            # the round court
+    level.stud(12.7, 8.2, 1.2)
+    for a in (0, 45, 90, 135, 225, 315):
+        level.bouncer(12.7 + 3.5 * math.cos(math.radians(a)),
+                      8.2 + 3.5 * math.sin(math.radians(a)))
+    level.floor(8.4, 7.4, 1.2, 1.6)
+    level.floor(6.4, 7.4, 2, 1.6)                 # the last strip, north
+    level.floor(6.6, 8.8, 1.6, 6.2)
+    level.rail(6.6, 8.8, 6.6, 15, 0.1)
+    for i, y in enumerate((10.2, 11.6, 13)):
+        level.peg(6.95 if i % 2 == 0 else 7.85, y)
+    for y in (10.9, 12.3):
+        level.bouncer(8.75, y)
+    level.floor(5.4, 15, 4, 2.5)                  # the exit
+    for ground in ((0, 0, 3, 3.4), (11, 0, 3.4, 3.4), (5.4, 15, 4, 2.5)):
+        _bollards(level, *ground)
+    level.ball(1.5, 1.7)
+    for x, y in ((6.8, 1.85), (14.9, 8.2), (12.7, 10.4), (7.15, 11.6)):
+        level.cubit(x, y)
+    level.exit(7.4, 16.3)
+    return level
+
+
+LEVELS = [clockwork, crosswinds, power_grid, tandem, shunting_yard, junction, eye_of_the_needle,
+          kickback_alley]
