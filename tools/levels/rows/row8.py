@@ -50,4 +50,46 @@ def jump_gates():
     return level
 
 
-LEVELS = [jump_gates]
+def wind_tunnel():
+    # Narrow walled corridors with a fan at the far end of each blowing down its length,
+    # and beams across them. With the wind at its back the ball is blown into the beams
+    # unless it leans against it; into the wind it climbs while the fan rests and holds
+    # its ground while it blows. The fan behind the start comes on soon: get clear.
+    level = Level(1, 8, "Wind Tunnel", "Fans blow along the corridors: lean into the wind at every beam",
+                  target=32)
+    t, w = 0.3, 1.4                                  # walls, and the corridors' width
+    # The first corridor runs east along the bottom, the second north up the east side
+    # (its fan at the top), the third west from near its top to the exit.
+    y1 = 1.0
+    x2 = 14.0
+    y3 = 12.0
+    level.floor(0, y1 - t, x2 + w + t, w + 2 * t)
+    level.floor(x2 - t, y1 + w + t, w + 2 * t, 15.6 - y1 - w - t)
+    level.floor(0, y3 - t, x2 - t, w + 2 * t)
+    level.block(0, y1 - t, x2 + w + t, t)                    # the first corridor's sides
+    level.block(0, y1 + w, x2, t)
+    level.block(0, y1, t, w)
+    level.block(x2 + w, y1, t, 15.6 - y1)                    # the second's
+    level.block(x2 - t, y1 + w, t, y3 - t - y1 - w)
+    level.block(x2 - t, y3 + w, t, 15.6 - y3 - w)
+    level.block(x2 - t, 15.6, w + 2 * t, t)
+    level.block(0, y3 - t, x2 - t, t)                        # the third's
+    level.block(0, y3 + w, x2 - t, t)
+    level.block(0, y3, t, w)
+    level.fan(t + 0.5, y1 + w / 2, "right", 3000, 1200, 12, 0.004)
+    level.fan(x2 + w / 2, 15.6 - 0.5, "down", 2500, 0, 12, 0.004)
+    level.fan(t + 0.5, y3 + w / 2, "right", 2000, 500, 11, 0.004)
+    _gate(level, 5, y1 - t / 2, 5, y1 + w + t / 2, 1, 0)
+    _gate(level, 9, y1 - t / 2, 9, y1 + w + t / 2, 4, 1000)
+    _gate(level, x2 - t / 2, 5.5, x2 + w + t / 2, 5.5, 7, 500)
+    _gate(level, x2 - t / 2, 9, x2 + w + t / 2, 9, 10, 1500)
+    _gate(level, 10, y3 - t / 2, 10, y3 + w + t / 2, 13, 0)
+    _gate(level, 6, y3 - t / 2, 6, y3 + w + t / 2, 16, 1000)
+    level.ball(2.4, y1 + w / 2)
+    for x, y in ((7, y1 + w / 2), (12, y1 + w / 2), (x2 + w / 2, 7.2), (8, y3 + w / 2)):
+        level.cubit(x, y)
+    level.exit(2.6, y3 + w / 2)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel]
