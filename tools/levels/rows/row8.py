@@ -92,4 +92,40 @@ def wind_tunnel():
     return level
 
 
-LEVELS = [jump_gates, wind_tunnel]
+def _rim(level, x, y, w, h, t=0.3, id_=None):
+    """Walls round the edge of the w by h rectangle at (x, y)."""
+    level.block(x, y, w, t, id_)
+    level.block(x, y + h - t, w, t, id_)
+    level.block(x, y + t, t, h - 2 * t, id_)
+    level.block(x + w - t, y + t, t, h - 2 * t, id_)
+
+
+def _wall_with_slit(level, y, x_slit, slit=0.7, x0=0.3, x1=15.7, t=0.4):
+    level.block(x0, y, x_slit - x0, t)
+    level.block(x_slit + slit, y, x1 - x_slit - slit, t)
+
+
+def small_fry():
+    # Three rooms, one above another, and the walls between them have only slits too
+    # narrow for the ball. In the middle room two electric creatures run round along the
+    # walls, half a lap apart, past both slits; its middle is out of their reach. A
+    # shrink token before each slit makes the ball small enough for eight seconds.
+    level = Level(2, 8, "Small Fry", "Shrink to pass the slits: mind the sparks along the walls",
+                  target=35)
+    level.floor(0, 0, 16, 16)
+    _rim(level, 0, 0, 16, 16)
+    _wall_with_slit(level, 5.0, 2.4)
+    _wall_with_slit(level, 10.6, 9.2)
+    # The creatures' round in the middle room keeps 0.41 from its walls.
+    level.fuggle(15.7 - 0.41, 7.0, "electro")
+    level.fuggle(0.3 + 0.41, 9.2, "electro")
+    level.ball(13, 2.5)
+    level.shrink(4.5, 2.5, 8000)
+    level.shrink(9.55, 8.6, 8000)
+    for x, y in ((1.5, 1.5), (6.5, 8), (14.5, 14.5)):
+        level.cubit(x, y)
+    level.exit(2, 13.5)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel, small_fry]
