@@ -128,4 +128,30 @@ def small_fry():
     return level
 
 
-LEVELS = [jump_gates, wind_tunnel, small_fry]
+def raft_patrol():
+    # Rafts shuttle between islands, and each island has an electric sentry walking up
+    # and down it. A raft does not carry the ball: keep pace with it. The rafts dock
+    # beside the sentries' lanes, and the cubits wait across them; a power pill on the
+    # second island lets the ball burst the sentry there once.
+    level = Level(3, 8, "Raft Patrol", "Ride the rafts and slip past the sentries on the islands",
+                  target=44)
+    level.floor(0, 0, 4, 4)                          # the start
+    level.floor(12, 0, 4, 4)                         # the first island
+    level.floor(10, 12, 6, 4)                        # the second
+    level.floor(0, 12, 4, 4)                         # the last
+    level.floor(4, 0.75, 2.5, 2.5, "wait,4,right,5.5,wait,2,left,5.5")
+    level.floor(12.1, 4, 1.3, 2.5, "wait,8,down,5.5,wait,2,up,5.5")
+    level.floor(7.5, 12.75, 2.5, 2.5, "wait,4,left,3.5,wait,4,right,3.5")
+    level.fuggle(14.2, 1, "electro")
+    level.fuggle(11.2, 13, "electro")
+    level.fuggle(2.2, 12.5, "electro")
+    _bollards(level, 0, 0, 4, 4)
+    level.ball(2, 2)
+    level.powerpill(15.3, 12.7)
+    for x, y in ((15.5, 3), (15, 15.2), (0.5, 12.5)):
+        level.cubit(x, y)
+    level.exit(3.4, 15.2)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol]
