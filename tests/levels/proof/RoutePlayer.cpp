@@ -321,7 +321,10 @@ bool RoutePlayer::over(const RouteStep& step) {
         fail(step, "the play screen left live play");
         return true;
     }
-    if (steered().throughExit() && !level->ballsThroughExit()) {
+    // A ball that has rolled out on its own may be chosen and "exit"ed; any other step
+    // would steer by a ball that no longer moves.
+    if (step.kind != Kind::Ball && step.kind != Kind::Exit && steered().throughExit() &&
+        !level->ballsThroughExit()) {
         fail(step,
              "ball " + std::to_string(ballIndex + 1) + " is out; steer by another with \"ball N\"");
         return true;
@@ -543,6 +546,10 @@ bool RoutePlayer::knock(const RouteStep& step) {
 }
 
 bool RoutePlayer::exit(const RouteStep& step) {
+    if (steered().throughExit() && !driver.level()->ballsThroughExit()) {
+        // It went out on its own, as the board leaned it: the route goes on.
+        return true;
+    }
     std::vector<ExitItem*> exits;
     const ExitItem* chosen = nullptr;
     for (int i = 0; i < kStartSteps && chosen == nullptr; ++i) {
