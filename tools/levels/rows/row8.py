@@ -154,4 +154,36 @@ def raft_patrol():
     return level
 
 
-LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol]
+def three_keys():
+    # Three balls in three walled halls, every lean rolling all of them, and each hall's
+    # way north shut by a door that another ball opens: the red button is in the east
+    # hall, the wait pad for the yellow door in a niche of the west hall's north room,
+    # the blue button in the middle hall's. Find the order; the ball on the pad must sit
+    # tight while the middle ball goes through.
+    level = Level(4, 8, "Three Keys", "Three balls, three doors, and each key in another hall",
+                  target=28)
+    t, b = 0.3, 0.4
+    halls = ((0, RED, (1.6, 3.2)), (5.5, YELLOW, (7.1, 8.9)), (11, BLUE, (12.6, 14.4)))
+    for x, colour, (d0, d1) in halls:
+        level.floor(x, 0, 5, 16)
+        _rim(level, x, 0, 5, 16)
+        level.block(x + t, 8, d0 - x - t, b)
+        level.block(d0, 8, d1 - d0, b, colour=colour)
+        level.block(d1, 8, x + 5 - t - d1, b)
+    # The wait pad's niche, open to the south, against the west hall's north wall.
+    level.block(2.3, 14.1, b, 1.6)
+    level.block(4.1, 14.1, b, 1.6)
+    level.waitpad(3.4, 15)
+    level.switch(14.8, 1.2, RED)
+    level.switch(9.4, 14.6, BLUE)
+    level.ball(2.4, 2)
+    level.ball(8, 2)
+    level.ball(13.5, 2)
+    for x, y in ((1, 12), (6.6, 12), (15, 12)):
+        level.cubit(x, y)
+    for x in (1.2, 6.6, 14.8):
+        level.exit(x, 14.8)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys]
