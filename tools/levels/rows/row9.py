@@ -63,7 +63,7 @@ def crosswinds():
     # three fans that blow over it in turn; then a beam north between two gravity wells
     # that pull it one way and then the other; last a tube with a fan at its mouth that,
     # when it comes on, blows the ball through and out of the far end.
-    level = Level(1, 9, "Crosswinds",
+    level = Level(1, 9, "Wind Shear",
                   "Fans blow you off and wells pull you over: lean against them", target=31)
     level.floor(0, 0, 4, 4)                       # the start
     for i in range(7):                            # the plank of loose slabs, east
