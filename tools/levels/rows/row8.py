@@ -186,4 +186,24 @@ def three_keys():
     return level
 
 
-LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys]
+def orbit():
+    # One square floor with a gravity well at its heart, pulling the ball in from five
+    # units out; towards the edges the floor is calm, and open. Two electric sentries
+    # walk up and down across it either side of the well. The cubits lie just inside the
+    # pull: lean out against it to take them without being drawn onto the well, and
+    # cross a sentry's walk near the edges, behind it.
+    level = Level(5, 8, "Orbit", "The well pulls you in, the edge lets you fall: cross behind the sparks",
+                  target=54)
+    c = 8
+    level.floor(0.5, 0.5, 15, 15)
+    level.gravity(c, c)
+    level.fuggle(c - 2.5 + 0.2, 15.4, "electro")
+    level.fuggle(c + 2.5 + 0.2, 0.9, "electro")
+    level.ball(1.5, c)
+    for x, y in ((c - 4, c), (c, c - 4), (c + 4, c), (c, c + 4)):
+        level.cubit(x, y)
+    level.exit(1.5, 14.5)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys, orbit]
