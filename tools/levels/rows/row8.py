@@ -206,4 +206,49 @@ def orbit():
     return level
 
 
-LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys, orbit]
+def gatehouse():
+    # A walled keep of locks, one after another. A one-way tile lets the ball out of the
+    # start room and never back; the red button in the courtyard sits behind a beam in
+    # its corner; two pistons guard the way north, rising and sinking in turn; in the
+    # hall beyond, an electric creature runs round along the walls, two blue plates lie
+    # in the middle where it never comes, and the blue door to the exit is in its path.
+    level = Level(6, 8, "Gatehouse", "One-way tiles, buttons, pistons, plates and a spark: unlock the keep",
+                  target=66)
+    t, b = 0.3, 0.4
+    level.floor(0, 0, 16, 16)
+    _rim(level, 0, 0, 16, 16, t, "1,metal")
+    # The start room (south-west) and the courtyard, a one-way tile between.
+    level.block(5, t, b, 3 - t)
+    level.oneway(5, 3, b, 1.6, "right")
+    level.block(5, 4.6, b, 8 - 4.6)
+    # The wall between the south and the north, a red closet door and two pistons.
+    level.block(t, 8, 10 - t, b)
+    level.block(12, 8, 16 - t - 12, b)
+    level.block(10 - b, 8 + b, b, 1.6)               # the piston corridor's sides
+    level.block(12, 8 + b, b, 1.6)
+    level.block(10, 8, 2, 0.4, "1,metal,updown,1500,0")
+    level.block(10, 9.6, 2, 0.4, "1,metal,updown,1500,750")
+    # The button's pocket in the courtyard's corner, a beam across its mouth.
+    level.block(13.4, 2.8, 16 - t - 13.4, b)
+    _gate(level, 13.5, t, 13.5, 2.8, 1, 0)
+    level.switch(15, 1.2, RED)
+    # The hall (north-west) and the keep (north-east), the blue door between; the red
+    # closet in the hall's far corner, its door facing south.
+    level.block(12, 10 + b, b, 11.2 - 10 - b)
+    level.block(12, 12.8, b, 16 - t - 12.8)
+    level.block(12, 11.2, b, 1.6, colour=BLUE)
+    level.block(t, 13.4, 0.4, b)
+    level.block(0.7, 13.4, 1.6, b, colour=RED)
+    level.block(2.3, 13.4, 0.8, b)
+    level.block(2.7, 13.8, b, 16 - t - 13.8)
+    level.toggle(5, 12, "blue")
+    level.toggle(8, 12, "blue")
+    level.fuggle(t + 0.41, 10, "electro")
+    level.ball(2.5, 1.5)
+    for x, y in ((2.5, 6.5), (8, 4), (1.4, 14.8), (14, 14)):
+        level.cubit(x, y)
+    level.exit(14, 10)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys, orbit, gatehouse]
