@@ -251,4 +251,35 @@ def gatehouse():
     return level
 
 
-LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys, orbit, gatehouse]
+def skyway():
+    # High above the void. A causeway of loose slabs that fall behind the ball, a beam
+    # across its middle: wait for the beam, then run without stopping. A bridge north
+    # that fades on its beat. A landing where two creatures walk across, shoving
+    # whatever they meet over the edge. Last a thin strip west to the exit, a beam across
+    # it too.
+    level = Level(7, 8, "Skyway", "Loose slabs, fading bridges, shoving creatures: keep moving",
+                  target=46)
+    level.floor(0, 0, 3, 3)                          # the start
+    for i in range(6):                               # the loose causeway, east
+        level.floor(3.05 + i, 0.9, 0.95, 1.2, "fall")
+    _gate(level, 6.03, 0.7, 6.03, 2.3, 1, 0)
+    level.floor(9, 0, 3.5, 3.5)                      # the first landing
+    level.floor(10.1, 3.5, 1.3, 2.45, "fade,1200")   # the fading bridge north
+    level.floor(10.1, 6.05, 1.3, 2.45, "fade,2200")
+    level.floor(8, 8.5, 6, 4.5)                      # the landing of the creatures
+    level.fuggle(9.7, 9)
+    level.fuggle(12.2, 12)
+    level.floor(1.5, 11.2, 6.5, 0.7)                 # the thin strip west
+    _gate(level, 4.5, 10.9, 4.5, 12.2, 4, 500)
+    level.floor(0, 9, 1.5, 4.5)                      # the exit
+    for ground in ((0, 0, 3, 3), (9, 0, 3.5, 3.5)):
+        _bollards(level, *ground)
+    level.ball(1.5, 1.5)
+    for x, y in ((11.8, 0.8), (13.3, 9.2), (13.3, 12.3), (0.7, 12.7)):
+        level.cubit(x, y)
+    level.exit(0.75, 10)
+    return level
+
+
+LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys, orbit, gatehouse,
+          skyway]
