@@ -281,5 +281,37 @@ def skyway():
     return level
 
 
+def grand_tour():
+    # Once round the whole board, a lock at every island. A raft east, a beam across its
+    # far dock. A teleport pad north. Two bumpers, one beside spikes, that hold up the
+    # energy bridge west while both are down; a fan beside the bridge blows across it on
+    # its beat. On the last island an electric sentry walks between the bridge's end, the
+    # last cubit and the exit.
+    level = Level(8, 8, "Grand Tour", "Raft, beam, pad, bumpers, bridge, fan and a spark: once round",
+                  target=43)
+    level.floor(0, 0, 4, 4)                          # the start
+    level.floor(12.5, 0, 3.5, 4)                     # the raft's far dock
+    level.floor(4, 0.75, 2.5, 2.5, "wait,4,right,6,wait,2,left,6")
+    _gate(level, 12.7, 0.1, 12.7, 3.9, 1, 2000)
+    level.teleport(15, 3, 1)
+    level.floor(12.5, 11.5, 3.5, 4.5)                # the bumpers' island
+    level.teleport(15, 12.3, 1)
+    level.bumper(13.3, 15.4, True, 15000)
+    level.bumper(15.6, 14, False, 15000)
+    level.spikes(15.4, 15.3, 270, 0)
+    level.bridge(4, 13.4, 8.5, 1.2)                  # the energy bridge west
+    level.floor(7.6, 11.2, 0.8, 0.8)                 # the fan's stand
+    level.fan(8, 11.6, "up", 2000, 0, 3.5)
+    level.floor(0, 11.5, 4, 4.5)                     # the last island
+    level.fuggle(2.2, 12, "electro")
+    for ground in ((0, 0, 4, 4), (12.5, 0, 3.5, 4)):
+        _bollards(level, *ground)
+    level.ball(2, 2)
+    for x, y in ((3.4, 2.6), (15.2, 0.8), (13.3, 12.3), (0.6, 15.3)):
+        level.cubit(x, y)
+    level.exit(3.4, 15.3)
+    return level
+
+
 LEVELS = [jump_gates, wind_tunnel, small_fry, raft_patrol, three_keys, orbit, gatehouse,
-          skyway]
+          skyway, grand_tour]
