@@ -81,4 +81,53 @@ def relay():
     return level
 
 
-LEVELS = [tightrope, relay]
+def black_ice():
+    # The whole level on ice: a speed token at every corner keeps the ball sliding, so
+    # it barely slows however it is leaned, and every stop must be planned from far off.
+    # A spiral of beams half a unit wide inwards to the middle: a beam across the first
+    # straight, loose slabs up the second, a fan's gust over the third, a fading slab in
+    # the fourth; then the inner round, all of it in the pull of the gravity well at the
+    # heart of the spiral, with spikes beside two of its sides; and the exit beside the
+    # well, so that the pull that fought the ball all the way round at last draws it
+    # home. Opened by "hidden4" in Junction (5, 9), at fifty stars.
+    level = Level(4, 2, "Black Ice",
+                  "On ice the ball barely slows: plan every stop, and the well draws you in",
+                  target=71)
+    w = 0.5
+    h = w / 2
+    corners = ((1, 1), (15, 1), (15, 15), (1, 15), (1, 3.5), (12.5, 3.5), (12.5, 12.5),
+               (3.5, 12.5))
+    for cx, cy in corners:                         # a pad at every corner
+        level.floor(cx - 0.7, cy - 0.7, 1.4, 1.4)
+    level.floor(1.7, 1 - h, 12.6, w)               # south, a beam across it
+    level.fence(8, 0.15, 1)
+    level.fence(8, 1.85, 2)
+    for i in range(12):                            # east, loose slabs
+        level.floor(15 - h, 1.75 + i * 1.05, w, 1, "fall")
+    level.floor(1.7, 15 - h, 12.6, w)              # north, a gust across it
+    level.floor(7.4, 16.2, 1.2, 1.2)
+    level.fan(8, 16.8, "down", 2000, 0, 2.5)
+    level.floor(1 - h, 4.2, w, 3.9)                # west, a fading slab in it
+    level.floor(1 - h, 8.15, w, 2.4, "fade,1000")
+    level.floor(1 - h, 10.6, w, 3.7)
+    level.floor(1.7, 3.5 - h, 10.1, w)             # the inner round, in the well's pull
+    level.floor(12.5 - h, 4.2, w, 7.6)
+    level.floor(4.2, 12.5 - h, 7.6, w)
+    level.floor(3.5 - h, 8, w, 3.8)
+    level.floor(12.95, 7.55, 0.8, 0.9)             # spikes beside it
+    level.spikes(13.35, 8, 180, 0)
+    level.floor(7.55, 12.95, 0.9, 0.8)
+    level.spikes(8, 13.35, 270, 750)
+    level.floor(3.5 - h, 8 - h, 2.5, w)            # the heart, and the well in it
+    level.circle_floor(7.2, 8, 1.6)
+    level.gravity(8, 8)
+    for cx, cy in corners:
+        level.speed(cx, cy, 9000)
+    level.ball(1, 1)
+    for x, y in ((15, 15), (1, 3.5), (12.5, 12.5), (3.5, 9.5)):
+        level.cubit(x, y)
+    level.exit(6.9, 8)
+    return level
+
+
+LEVELS = [tightrope, relay, black_ice]

@@ -272,4 +272,52 @@ def the_vault():
     return level
 
 
-LEVELS = [countdown, handover, hunting_ground, river_traffic, singularity, the_vault]
+def grand_tour():
+    # The last level: once round the board through a bit of everything. Down from the
+    # start over a plank of loose slabs between spikes in a wave; a drawbridge to knock
+    # down; a bumper, then a pipe north, then another bumper, and the energy bridge west
+    # they raise, with a fan blowing across it; a yard paced by a spark creature, a red
+    # plate in its path; a token that shrinks the ball for the needle's eye between two
+    # domes; and the exit behind a red door that only three lit plates lift.
+    level = Level(6, 10, "Grand Tour",
+                  "A bit of everything, once round the board: the last test", target=41)
+    down = 16000
+    level.floor(0, 0, 4, 3.5, "step,0.5")         # the start, a step up
+    for i in range(9):                            # the loose plank east, between spikes
+        level.floor(4.05 + i, 1.45, 0.95, 0.6, "fall")
+    for i, x in enumerate((5.5, 7.5, 9.5, 11.5)):
+        side = 0.8 if i % 2 == 0 else 2.7
+        level.floor(x - 0.4, side - 0.4, 0.8, 0.8)
+        level.spikes(x, side, 90 if i % 2 == 0 else 270, 500 * i)
+    level.floor(13, 0, 4, 3.5)
+    level.toggle(14, 1.75, "red")
+    level.drawbridge(14.25, 3.5, 1.5, 2.5)        # north over a drawbridge
+    level.floor(13, 6, 4, 3.5)
+    level.bumper(16.6, 7.75, horizontal=False, down_ms=down)
+    level.tube(14.5, 9.5, 1, 4)                   # the pipe north, a plate in it
+    level.toggle(15, 11.5, "red")
+    level.floor(13, 13.5, 4, 3.5)
+    level.bumper(16.6, 15.25, horizontal=False, down_ms=down)
+    level.bridge(10.5, 14.75, 2.5, 1)             # the energy bridge west
+    level.floor(11.15, 12.4, 1.2, 1.2)
+    level.fan(11.75, 13, "up", 2000, 0, 2.5)
+    level.floor(6, 12.4, 4.5, 4.6)                # the creature's yard, a plate in its path
+    level.fuggle(8.6, 12.8, "electro")
+    level.toggle(8.6, 15.25, "red")
+    level.shrink(7, 15.25, 4000)
+    level.stud(6, 14.55, 0.35)                    # the needle's eye
+    level.stud(6, 15.95, 0.35)
+    level.floor(0, 13.5, 6, 3.5)                  # the exit, behind its red door
+    level.block(2.6, 13.5, 0.3, 1.05)
+    level.block(2.6, 15.95, 0.3, 1.05)
+    level.block(2.6, 14.55, 0.3, 1.4, colour=RED)
+    for ground in ((13, 0, 4, 3.5), (13, 6, 4, 3.5), (13, 13.5, 4, 3.5)):
+        _bollards(level, *ground)
+    level.ball(1.5, 1.75)
+    for x, y in ((16, 1.2), (14, 6.8), (14.2, 16.3), (4.5, 16)):
+        level.cubit(x, y)
+    level.exit(1.3, 15.25)
+    return level
+
+
+LEVELS = [countdown, handover, hunting_ground, river_traffic, singularity, the_vault, grand_tour]
