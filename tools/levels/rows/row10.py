@@ -272,14 +272,14 @@ def the_vault():
     return level
 
 
-def grand_tour():
+def full_circle():
     # The last level: once round the board through a bit of everything. Down from the
     # start over a plank of loose slabs between spikes in a wave; a drawbridge to knock
     # down; a bumper, then a pipe north, then another bumper, and the energy bridge west
     # they raise, with a fan blowing across it; a yard paced by a spark creature, a red
     # plate in its path; a token that shrinks the ball for the needle's eye between two
     # domes; and the exit behind a red door that only three lit plates lift.
-    level = Level(6, 10, "Grand Tour",
+    level = Level(6, 10, "Full Circle",
                   "A bit of everything, once round the board: the last test", target=41)
     down = 16000
     level.floor(0, 0, 4, 3.5, "step,0.5")         # the start, a step up
@@ -320,4 +320,4 @@ def grand_tour():
     return level
 
 
-LEVELS = [countdown, handover, hunting_ground, river_traffic, singularity, the_vault, grand_tour]
+LEVELS = [countdown, handover, hunting_ground, river_traffic, singularity, the_vault, full_circle]

@@ -132,8 +132,8 @@ def tandem():
     # a pocket, in past a one-way tile that keeps it there: only then does the yellow
     # door let the second out of its pen. The second crosses a loose plank, climbs past a
     # fan (fans blow only the second ball), gathers the cubits and presses the red button
-    # that opens the pocket's back wall; last the first ball walks out and up a thin beam
-    # through the same wind, which never touches it.
+    # that opens the pocket's back wall; last the first ball runs out and up a beam of
+    # loose slabs through the same wind, which never touches it.
     level = Level(3, 9, "Tandem",
                   "Park one ball on the pad to free the other; the wind blows only the second",
                   target=26)
@@ -149,7 +149,8 @@ def tandem():
     level.block(3.2, 5, 0.4, 2.4)
     level.block(1.8, 7, 1.4, 0.4, colour=RED)
     level.waitpad(2.5, 6.3)
-    level.floor(2.2, 7.4, 0.6, 4.6)               # the first ball's beam north
+    for i in range(4):                            # the first ball's loose beam north
+        level.floor(2.2, 7.45 + i * 1.15, 0.6, 1.1, "fall")
     level.floor(0.5, 12, 4, 4)
     level.floor(12, 0, 5, 5)                      # the second ball's pen
     level.block(12, 0, 5, 0.3)
@@ -309,10 +310,11 @@ def kickback_alley():
     # Bouncers over open edges: touch one and it throws the ball off the board. A strip
     # east through three gates of two bouncers, each gate just wide enough and off the
     # line of the last; a round court with a dome in its middle and bouncers round its
-    # rim, to be ridden round in the lane between them; a last strip north where posts
-    # stand in a slalom and a rail guards the drop on one side only.
+    # rim, to be ridden round in the lane between them; a strip north where posts stand
+    # in a slalom and a rail guards the drop on one side only; last a raft east that
+    # does not carry the ball, between two rows of bouncers.
     level = Level(7, 9, "Kickback Alley",
-                  "Bouncers throw you off: pass between them without a touch", target=20)
+                  "Bouncers throw you off: pass between them without a touch", target=32)
     level.floor(0, 0, 3, 3.4)                     # the start
     level.floor(3, 0.8, 8, 1.8)                   # the gates, east
     for x, mid in ((4.6, 1.55), (6.8, 1.85), (9, 1.55)):
@@ -327,19 +329,24 @@ def kickback_alley():
                       8.2 + 3.5 * math.sin(math.radians(a)))
     level.floor(8.4, 7.4, 1.2, 1.6)
     level.floor(6.4, 7.4, 2, 1.6)                 # the last strip, north
-    level.floor(6.6, 8.8, 1.6, 6.2)
-    level.rail(6.6, 8.8, 6.6, 15, 0.1)
+    level.floor(6.6, 8.8, 1.6, 5.6)
+    level.rail(6.6, 8.8, 6.6, 14.4, 0.1)
     for i, y in enumerate((10.2, 11.6, 13)):
         level.peg(6.95 if i % 2 == 0 else 7.85, y)
     for y in (10.9, 12.3):
         level.bouncer(8.75, y)
-    level.floor(5.4, 15, 4, 2.5)                  # the exit
-    for ground in ((0, 0, 3, 3.4), (11, 0, 3.4, 3.4), (5.4, 15, 4, 2.5)):
+    level.floor(5.4, 14.4, 3.6, 2)                # a landing
+    level.floor(9.05, 14.6, 2, 1.6, "wait,2,right,4,wait,2,left,4")   # the raft east
+    for x in (11.6, 13.4):                        # bouncers either side of its way
+        level.bouncer(x, 14.25)
+        level.bouncer(x, 16.55)
+    level.floor(15.1, 14, 2, 2.4)                 # the exit
+    for ground in ((0, 0, 3, 3.4), (11, 0, 3.4, 3.4), (5.4, 14.4, 3.6, 2)):
         _bollards(level, *ground)
     level.ball(1.5, 1.7)
     for x, y in ((6.8, 1.85), (14.9, 8.2), (12.7, 10.4), (7.15, 11.6)):
         level.cubit(x, y)
-    level.exit(7.4, 16.3)
+    level.exit(16.1, 15.2)
     return level
 
 
