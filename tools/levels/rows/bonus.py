@@ -130,4 +130,46 @@ def black_ice():
     return level
 
 
-LEVELS = [tightrope, relay, black_ice]
+def pinball():
+    # The bonus level opened by "hidden3" in Sentries (4, 1 needs 40 stars): a walled
+    # pinball table. The ball starts in the lane along the east side, a fan at its foot
+    # blowing up it; at the foot of the table two rails slope to the drain, a hole in
+    # the floor. Bouncers in clusters kick the ball hard; four bumpers stand about the
+    # table as targets, each down for fifteen seconds, and the energy bridges to the
+    # exit's island in the middle stand only while all four are down. Two cubits lie in
+    # the outlanes behind the rails, a narrow way in at the top, the drain at the foot.
+    level = Level(4, 1, "Pinball", "Drop all four targets, then over the bridge before one pops up",
+                  target=50)
+    t = 0.3
+    level.floor(0, 8.5, 16, 7.5)                     # the table, round the pit in its
+    level.floor(0, 1.5, 16, 2.5)                     # middle
+    level.floor(0, 4, 5.5, 4.5)
+    level.floor(10.5, 4, 5.5, 4.5)
+    level.floor(0, 0, 6, 1.5)                        # beside the drain
+    level.floor(10, 0, 6, 1.5)
+    level.floor(7, 5.3, 2, 1.9)                      # the exit's island
+    level.bridge(7.5, 7.2, 1, 1.3)
+    level.bridge(7.5, 4, 1, 1.3)
+    level.block(0, 16 - t, 16, t)                    # the rim
+    level.block(0, 0, t, 16 - t)
+    level.block(16 - t, 0, t, 16 - t)
+    level.block(t, 0, 5.7, t)
+    level.block(10, 0, 6 - t, t)
+    level.block(14.2, t, 0.4, 11.7)                  # the lane's wall
+    level.fan(15.15, 0.8, "up", 3000, 500, 11, 0.006)
+    level.rail(1.6, 3.3, 6, 1.5, 0.15)               # the rails to the drain, the
+    level.rail(12.9, 3.4, 10, 1.5, 0.15)             # outlanes behind them
+    for x, y in ((5, 10), (7, 11.5), (9, 10), (3.5, 4.5), (11.5, 4.5), (12, 13)):
+        level.bouncer(x, y)
+    level.bumper(1.2, 13, False, 15000)
+    level.bumper(8, 15, True, 15000)
+    level.bumper(12.8, 8, False, 15000)
+    level.bumper(2.2, 7, False, 15000)
+    level.ball(15.15, 2)
+    for x, y in ((1, 15), (13.5, 15.2), (1.2, 1.6), (13.3, 1.8), (8, 13.2)):
+        level.cubit(x, y)
+    level.exit(8, 6.25)
+    return level
+
+
+LEVELS = [tightrope, relay, black_ice, pinball]
