@@ -5,12 +5,7 @@
 # at a time and no input is taken meanwhile; then the bonus cell beside the top shows, the
 # unlocked ball turns in the chooser and can be chosen, and is the ball then played; a
 # locked ball gives the dud sound and stays unchosen.
-#
-# The stars need levels: until the game carries twenty of them, the game runs with
-# stand-ins at the places it lacks (MARBOLIX_LEVELS_GAME, the game's own start-up with
-# small levels added; it adds nothing once every level exists).
 source "$(dirname "$0")/lib/common.sh"
-: "${MARBOLIX_LEVELS_GAME:?the game with stand-in levels}"
 : "${MARBOLIX_SOURCE_DIR:?the source tree, where the levels are drawn}"
 e2e_init rewards
 WAVE="$E2E_DIR/sound.wav"
@@ -31,8 +26,7 @@ start_xvfb 1024x768x24
 put() {
     "$MARBOLIX_PROBE" put "$SETTINGS" "$@" || fail "could not store $1"
 }
-# A best time counts only under the level's own version: that of the drawing the game
-# carries, or the stand-in's 1.
+# A best time counts only under the level's own version, that of the drawing.
 version_of() {
     local drawing="$MARBOLIX_SOURCE_DIR/data/maps/level-$1-$2.svg" found=""
     [ -f "$drawing" ] && found=$(grep -o 'version: *[0-9]*' "$drawing" | head -n 1 | grep -o '[0-9]*$')
@@ -51,7 +45,6 @@ done
 put global_musicon float 0
 [ "$(setting global_lastStarCount)" = "" ] || fail "the fixture holds a reward memory"
 
-MARBOLIX_BINARY=$MARBOLIX_LEVELS_GAME
 now_ms() {
     date +%s%3N
 }
