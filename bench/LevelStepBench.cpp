@@ -93,7 +93,7 @@ using Prepare = std::function<void(Map&)>;
 using Drive = std::function<void(int step)>;
 
 void runLevel(benchmark::State& state, const std::function<std::unique_ptr<Map>()>& make,
-              const Prepare& prepare = {}, const Drive& drive = {}) {
+              const Prepare& prepare = {}, const Drive& drive = {}, bool lean = true) {
     Configuration::openAt(std::filesystem::temp_directory_path() / "marbolix-bench");
     Ball::initTypes();
     const std::unique_ptr<Map> levelTemplate = make();
@@ -114,7 +114,9 @@ void runLevel(benchmark::State& state, const std::function<std::unique_ptr<Map>(
         for (int i = 0; i < kSteps; ++i) {
             float rx = 0.0F;
             float ry = 0.0F;
-            leanAt(i, rx, ry);
+            if (lean) {
+                leanAt(i, rx, ry);
+            }
             if (drive) {
                 drive(i);
             }
@@ -290,8 +292,11 @@ void BM_EveryItemLevelStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryItemLevelStep)->Unit(benchmark::kMillisecond);
 
-// The shipped level with the most elements, read as the level store reads it, its ball
-// rolled about by the same lean as the others.
+// The shipped level with the most elements, read as the level store reads it. Its board
+// stays flat: a lean course made for the open boards above would roll the ball off a
+// real level at once, and the steps would measure a lost ball. Flat, every element of
+// the level works (creatures walk, fans blow, floors fall, fade and move) with the ball
+// where the level puts it.
 struct Busiest {
     std::string name;
     std::size_t elements = 0;
@@ -324,14 +329,17 @@ void BM_BusiestShippedLevelStep(benchmark::State& state) {
         return;
     }
     state.SetLabel(busiest.name + ", " + std::to_string(busiest.elements) + " elements");
-    runLevel(state, [&] {
-        const std::string& name = busiest.name;
-        // "maps/level-<x>-<y>.svg"
-        const std::size_t dash = name.find('-', 11);
-        const int x = std::stoi(name.substr(11, dash - 11));
-        const int y = std::stoi(name.substr(dash + 1));
-        return MapLoader::loadMap(name, x, y);
-    });
+    runLevel(
+        state,
+        [&] {
+            const std::string& name = busiest.name;
+            // "maps/level-<x>-<y>.svg"
+            const std::size_t dash = name.find('-', 11);
+            const int x = std::stoi(name.substr(11, dash - 11));
+            const int y = std::stoi(name.substr(dash + 1));
+            return MapLoader::loadMap(name, x, y);
+        },
+        {}, {}, false);
 }
 BENCHMARK(BM_BusiestShippedLevelStep)->Unit(benchmark::kMillisecond);
 
