@@ -51,15 +51,10 @@ entered_more() {
     [ "$(screen_entries "$1")" -gt "$2" ]
 }
 
-menu_up() {
-    shot menu
-    main_menu_shown menu
-}
-
 # === run 1: the mouse =====================================================================
 start_game
 wait_screen 2
-wait_until "$E2E_TIMEOUT" menu_up || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 go_to 8 295 232
 rest
 sleep 0.3
@@ -138,7 +133,7 @@ rm -rf "$SETTINGS"
 start_game
 wait_screen 2
 xdotool mousemove --window "$WINDOW" 5 5
-wait_until "$E2E_TIMEOUT" menu_up || { keep menu; fail "the main menu never showed again"; }
+wait_main_menu
 xdotool windowfocus "$WINDOW"
 press Down
 press Return

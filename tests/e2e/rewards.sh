@@ -59,13 +59,9 @@ info_bar_shown() {
 }
 LOCKED="110:210 20:100 40:140"
 
-menu_up() {
-    shot menu
-    main_menu_shown menu
-}
 start_game
 wait_screen 2
-wait_until "$E2E_TIMEOUT" menu_up || { keep menu; fail "the main menu never showed"; }
+wait_main_menu
 choose_at 295 232
 wait_screen 8
 # When level select became current, by the game's own clock of the wall (microseconds).

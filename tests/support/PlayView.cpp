@@ -4,31 +4,15 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include "marbolix/play/BoardLighting.h"
 #include "support/GLContext.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::test {
 
 void setUpPlayLights() {
-    const GLfloat ambient[] = {0.2F, 0.2F, 0.2F, 1};
-    const GLfloat specular[] = {1, 1, 1, 1};
-    const GLfloat emission[] = {0, 0, 0, 1};
-    const GLfloat light0[] = {0.5F, 0.2F, 0.5F, 0};
-    const GLfloat light1[] = {-0.5F, -0.2F, -0.5F, 0};
-    const GLfloat spec[] = {0.2F, 0.2F, 0.2F, 1};
     glEnable(GL_LIGHTING);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
-    glMaterialfv(GL_FRONT, GL_EMISSION, emission);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glLightfv(GL_LIGHT0, GL_POSITION, light0);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, spec);
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT1, GL_POSITION, light1);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, spec);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_RESCALE_NORMAL);
+    marbolix::BoardLighting{}.configure();
 }
 
 void setUpPlayView(float distance) {

@@ -8,6 +8,7 @@
 
 #include "marbolix/MouseOverArea.h"
 #include "marbolix/MouseOverGroup.h"
+#include "marbolix/play/BoardLighting.h"
 #include "render/util/Color.h"
 #include "state/GameState.h"
 
@@ -129,13 +130,7 @@ private:
     std::unique_ptr<Map> map;
     float rx = 0.0F;
     float ry = 0.0F;
-    std::array<float, 4> buffer{0.2F, 0.2F, 0.2F, 1.0F};
-    std::array<float, 4> mcolor{1.0F, 1.0F, 1.0F, 1.0F};
-    std::array<float, 4> mcolor2{0.0F, 0.0F, 0.0F, 1.0F};
-    std::array<float, 4> pos1{0.5F, 0.2F, 0.5F, 0.0F};
-    std::array<float, 4> spec1{0.2F, 0.2F, 0.2F, 1.0F};
-    std::array<float, 4> pos2{-0.5F, -0.2F, -0.5F, 0.0F};
-    std::array<float, 4> spec2{0.2F, 0.2F, 0.2F, 1.0F};
+    BoardLighting lighting;
     render::Texture* paused = nullptr;
     std::array<render::Texture*, 3> options{};
     std::array<std::unique_ptr<MouseOverArea>, 3> boxes;

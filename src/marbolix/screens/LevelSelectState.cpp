@@ -14,7 +14,6 @@
 #include "marbolix/screens/MenuState.h"
 #include "platform/Keyboard.h"
 #include "platform/Mouse.h"
-#include "render/util/Tuple4.h"
 #include "render/window/LWJGLWindow.h"
 #include "state/StateBasedGame.h"
 
@@ -61,13 +60,7 @@ void playAt(sound::Sound* sound, float pitch, float gain) {
 }  // namespace
 
 LevelSelectState::LevelSelectState(InGameState& ingame, render::LWJGLWindow& window)
-    : pos1(render::Tuple4(0.5F, 0.2F, 0.5F, 0.0F).toFloatBuffer()),
-      spec1(render::Tuple4(0.2F, 0.2F, 0.2F, 1.0F).toFloatBuffer()),
-      pos2(render::Tuple4(-0.5F, -0.2F, -0.5F, 0.0F).toFloatBuffer()),
-      spec2(render::Tuple4(0.2F, 0.2F, 0.2F, 1.0F).toFloatBuffer()),
-      window(window),
-      form(window, "levelselect", kShadowAlpha),
-      ingame(ingame) {}
+    : window(window), form(window, "levelselect", kShadowAlpha), ingame(ingame) {}
 
 LevelSelectState::~LevelSelectState() = default;
 

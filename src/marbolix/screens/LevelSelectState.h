@@ -10,6 +10,7 @@
 
 #include "marbolix/MouseOverArea.h"
 #include "marbolix/geom/Circle.h"
+#include "marbolix/play/BoardLighting.h"
 #include "marbolix/screens/ScreenForm.h"
 #include "state/GameState.h"
 
@@ -198,13 +199,7 @@ private:
     MapToken* token(int x, int y) const;
     bool isSelected(int x, int y) const { return x == selectedx && y == selectedy; }
 
-    std::array<float, 4> buffer{0.2F, 0.2F, 0.2F, 1.0F};
-    std::array<float, 4> mcolor{1.0F, 1.0F, 1.0F, 1.0F};
-    std::array<float, 4> mcolor2{0.0F, 0.0F, 0.0F, 1.0F};
-    std::array<float, 4> pos1;
-    std::array<float, 4> spec1;
-    std::array<float, 4> pos2;
-    std::array<float, 4> spec2;
+    BoardLighting lighting;
 
     render::LWJGLWindow& window;
     // The drawing mode, the shadowed texts, the Back button and the screen changes.
