@@ -83,7 +83,7 @@ std::vector<std::uint8_t> TGALoader::loadImage(std::istream& in, bool flipped,
     const std::uint8_t idLength = reader.u8();
     const int colourMapType = reader.u8();
     const int imageType = reader.u8();
-    reader.skip(9);  // colour-map specification and origin: unused
+    reader.skip(9);  // the colour map's layout and the image origin: unused
     const int width = reader.i16();
     const int height = reader.i16();
     const int depth = reader.u8();
