@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
+
 namespace lumenfell::render {
 
 namespace {
@@ -21,10 +23,7 @@ ListIndexedTriangleBuffer::~ListIndexedTriangleBuffer() {
 
 int ListIndexedTriangleBuffer::startSet() {
     const int set = protocol_.startSet();
-    currentList_ = glGenLists(1);
-    glNewList(currentList_, GL_COMPILE);
-    glBegin(GL_TRIANGLES);
-    lists_.push_back(currentList_);
+    lists_.open();
     return set;
 }
 
@@ -44,19 +43,18 @@ void ListIndexedTriangleBuffer::addPointIndex(int index) {
 
 void ListIndexedTriangleBuffer::endSet() {
     protocol_.endSet();
-    glEnd();
-    glEndList();
+    lists_.close();
 }
 
 void ListIndexedTriangleBuffer::render(int set) const {
     protocol_.checkRender(set);
-    glCallList(lists_[static_cast<std::size_t>(set)]);
+    lists_.call(set);
 }
 
 void ListIndexedTriangleBuffer::commit() {
     protocol_.commit();
     pool_.clear();
-    lists_.shrink_to_fit();
+    lists_.fit();
 }
 
 void ListIndexedTriangleBuffer::release() {
@@ -64,14 +62,7 @@ void ListIndexedTriangleBuffer::release() {
     if (!protocol_.release()) {
         return;
     }
-    if (compiling) {
-        glEnd();
-        glEndList();
-    }
-    for (const unsigned list : lists_) {
-        glDeleteLists(list, 1);
-    }
-    lists_.clear();
+    lists_.remove(compiling);
     pool_.clear();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "render/buffer/IndexedTriangleBuffer.h"
 #include "render/buffer/PackedPoints.h"
 #include "render/buffer/SetProtocol.h"
+#include "render/buffer/list/DisplayLists.h"
 
 namespace lumenfell::render {
 
@@ -28,8 +27,7 @@ public:
 private:
     SetProtocol protocol_;
     PackedPoints pool_;
-    std::vector<unsigned> lists_;
-    unsigned currentList_ = 0;
+    DisplayLists lists_;
 };
 
 }  // namespace lumenfell::render

@@ -18,10 +18,7 @@ ListTriangleBuffer::~ListTriangleBuffer() {
 
 int ListTriangleBuffer::startSet() {
     const int set = protocol_.startSet();
-    currentList_ = glGenLists(1);
-    glNewList(currentList_, GL_COMPILE);
-    glBegin(GL_TRIANGLES);
-    lists_.push_back(currentList_);
+    lists_.open();
     return set;
 }
 
@@ -36,18 +33,17 @@ void ListTriangleBuffer::addPoint(const Tuple3& vert, const Tuple3& norm, const 
 
 void ListTriangleBuffer::endSet() {
     protocol_.endSet();
-    glEnd();
-    glEndList();
+    lists_.close();
 }
 
 void ListTriangleBuffer::render(int set) const {
     protocol_.checkRender(set);
-    glCallList(lists_[static_cast<std::size_t>(set)]);
+    lists_.call(set);
 }
 
 void ListTriangleBuffer::commit() {
     protocol_.commit();
-    lists_.shrink_to_fit();
+    lists_.fit();
 }
 
 void ListTriangleBuffer::disableNormals() {
@@ -59,14 +55,7 @@ void ListTriangleBuffer::release() {
     if (!protocol_.release()) {
         return;
     }
-    if (compiling) {
-        glEnd();
-        glEndList();
-    }
-    for (const unsigned list : lists_) {
-        glDeleteLists(list, 1);
-    }
-    lists_.clear();
+    lists_.remove(compiling);
 }
 
 }  // namespace lumenfell::render

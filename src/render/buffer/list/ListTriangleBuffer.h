@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "render/buffer/SetProtocol.h"
 #include "render/buffer/TriangleBuffer.h"
+#include "render/buffer/list/DisplayLists.h"
 
 namespace lumenfell::render {
 
@@ -27,9 +26,7 @@ public:
 
 private:
     SetProtocol protocol_;
-    // One list name per started set, in set order.
-    std::vector<unsigned> lists_;
-    unsigned currentList_ = 0;
+    DisplayLists lists_;
     bool normalsEnabled_ = true;
 };
 

@@ -1,0 +1,35 @@
+#include "render/buffer/list/DisplayLists.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+namespace lumenfell::render {
+
+void DisplayLists::open() {
+    const unsigned list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    lists_.push_back(list);
+}
+
+void DisplayLists::close() {
+    glEnd();
+    glEndList();
+}
+
+void DisplayLists::call(int set) const {
+    glCallList(lists_[static_cast<std::size_t>(set)]);
+}
+
+void DisplayLists::remove(bool compiling) {
+    if (compiling) {
+        close();
+    }
+    for (const unsigned list : lists_) {
+        glDeleteLists(list, 1);
+    }
+    lists_.clear();
+}
+
+}  // namespace lumenfell::render
