@@ -1,9 +1,6 @@
 #include "render/buffer/array/ARBIndexedTriangleBuffer.h"
 
 #include <GL/gl.h>
-#include <GL/glext.h>
-
-#include "render/buffer/array/ClientArrays.h"
 
 namespace lumenfell::render {
 
@@ -49,9 +46,7 @@ void ARBIndexedTriangleBuffer::commit() {
     protocol_.commit();
     inds_ = {};
     indicies_.shrink_to_fit();
-    vertVBO_ = VertexBufferObjects::upload(points_.vertices);
-    texVBO_ = VertexBufferObjects::upload(points_.textures);
-    normVBO_ = VertexBufferObjects::upload(points_.normals);
+    buffers_.upload(points_);
     points_.clear();
 }
 
@@ -62,14 +57,8 @@ void ARBIndexedTriangleBuffer::render(int set) const {
         return;
     }
     ClientArrays::enable();
-    glBindBuffer(GL_ARRAY_BUFFER, vertVBO_);
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, normVBO_);
-    glNormalPointer(GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, texVBO_);
-    glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-    // Each pointer keeps its buffer object; the indices come from client memory.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    buffers_.point();
+    // The indices come from client memory.
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    indices.data());
     ClientArrays::disable();
@@ -79,10 +68,7 @@ void ARBIndexedTriangleBuffer::release() {
     if (!protocol_.release()) {
         return;
     }
-    VertexBufferObjects::remove(vertVBO_);
-    VertexBufferObjects::remove(texVBO_);
-    VertexBufferObjects::remove(normVBO_);
-    vertVBO_ = texVBO_ = normVBO_ = 0;
+    buffers_.remove();
     points_.clear();
     indicies_ = {};
 }

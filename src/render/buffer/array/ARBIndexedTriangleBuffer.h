@@ -5,6 +5,7 @@
 #include "render/buffer/IndexedTriangleBuffer.h"
 #include "render/buffer/PackedPoints.h"
 #include "render/buffer/SetProtocol.h"
+#include "render/buffer/array/ClientArrays.h"
 
 namespace lumenfell::render {
 
@@ -31,9 +32,7 @@ private:
     PackedPoints points_;
     std::vector<unsigned> inds_;
     std::vector<std::vector<unsigned>> indicies_;
-    unsigned vertVBO_ = 0;
-    unsigned texVBO_ = 0;
-    unsigned normVBO_ = 0;
+    PointBufferObjects buffers_;
 };
 
 }  // namespace lumenfell::render

@@ -1,9 +1,6 @@
 #include "render/buffer/array/ARBTriangleBuffer.h"
 
 #include <GL/gl.h>
-#include <GL/glext.h>
-
-#include "render/buffer/array/ClientArrays.h"
 
 namespace lumenfell::render {
 
@@ -40,9 +37,7 @@ void ARBTriangleBuffer::commit() {
     protocol_.commit();
     offsets_.push_back(static_cast<int>(points_.size()));
     offsets_.shrink_to_fit();
-    vertVBO_ = VertexBufferObjects::upload(points_.vertices);
-    texVBO_ = VertexBufferObjects::upload(points_.textures);
-    normVBO_ = VertexBufferObjects::upload(points_.normals);
+    buffers_.upload(points_);
     points_.clear();
 }
 
@@ -55,14 +50,8 @@ void ARBTriangleBuffer::render(int set) const {
         return;
     }
     ClientArrays::enable();
-    glBindBuffer(GL_ARRAY_BUFFER, vertVBO_);
-    glVertexPointer(3, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, texVBO_);
-    glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, normVBO_);
-    glNormalPointer(GL_FLOAT, 0, nullptr);
+    buffers_.point();
     glDrawArrays(GL_TRIANGLES, first, count);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
     ClientArrays::disable();
 }
 
@@ -72,10 +61,7 @@ void ARBTriangleBuffer::release() {
     if (!protocol_.release()) {
         return;
     }
-    VertexBufferObjects::remove(vertVBO_);
-    VertexBufferObjects::remove(texVBO_);
-    VertexBufferObjects::remove(normVBO_);
-    vertVBO_ = texVBO_ = normVBO_ = 0;
+    buffers_.remove();
     points_.clear();
 }
 

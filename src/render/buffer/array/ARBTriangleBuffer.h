@@ -5,6 +5,7 @@
 #include "render/buffer/PackedPoints.h"
 #include "render/buffer/SetProtocol.h"
 #include "render/buffer/TriangleBuffer.h"
+#include "render/buffer/array/ClientArrays.h"
 
 namespace lumenfell::render {
 
@@ -33,9 +34,7 @@ private:
     // Until commit(); the buffer objects hold the points afterwards.
     PackedPoints points_;
     std::vector<int> offsets_;
-    unsigned vertVBO_ = 0;
-    unsigned texVBO_ = 0;
-    unsigned normVBO_ = 0;
+    PointBufferObjects buffers_;
 };
 
 }  // namespace lumenfell::render

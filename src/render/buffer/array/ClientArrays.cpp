@@ -6,8 +6,25 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace lumenfell::render {
+
+namespace {
+
+// A new buffer object holding `values`. The extension's functions are the entry points
+// that OpenGL 1.5 made core, and the GL library exports them under the core names only.
+unsigned uploaded(const std::vector<float>& values) {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(float)),
+                 values.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return name;
+}
+
+}  // namespace
 
 void ClientArrays::enable() {
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -47,21 +64,29 @@ void VertexBufferObjects::require() {
     }
 }
 
-// The extension's functions are the entry points that OpenGL 1.5 made core, and the GL
-// library exports them under the core names only.
-unsigned VertexBufferObjects::upload(const std::vector<float>& values) {
-    GLuint name = 0;
-    glGenBuffers(1, &name);
-    glBindBuffer(GL_ARRAY_BUFFER, name);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(float)),
-                 values.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return name;
+void PointBufferObjects::upload(const PackedPoints& points) {
+    vertices_ = uploaded(points.vertices);
+    textures_ = uploaded(points.textures);
+    normals_ = uploaded(points.normals);
 }
 
-void VertexBufferObjects::remove(unsigned name) {
-    if (name != 0) {
-        glDeleteBuffers(1, &name);
+void PointBufferObjects::point() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, normals_);
+    glNormalPointer(GL_FLOAT, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, textures_);
+    glTexCoordPointer(2, GL_FLOAT, 0, nullptr);
+    // Each pointer keeps the buffer object bound when it was set.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void PointBufferObjects::remove() {
+    for (unsigned* name : {&vertices_, &textures_, &normals_}) {
+        if (*name != 0) {
+            glDeleteBuffers(1, name);
+            *name = 0;
+        }
     }
 }
 

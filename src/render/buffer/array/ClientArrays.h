@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "render/buffer/PackedPoints.h"
 
@@ -32,10 +31,23 @@ public:
     // Throws std::runtime_error when the current context does not offer the extension, so
     // that no function the driver lacks is ever called.
     static void require();
-    // A new buffer object holding `values`; no buffer object is bound afterwards.
-    static unsigned upload(const std::vector<float>& values);
-    // Deletes a buffer object; nothing for 0.
-    static void remove(unsigned name);
+};
+
+// The points of a buffer-object kind, one buffer object per array. No buffer object is
+// left bound after a call.
+class PointBufferObjects {
+public:
+    // New buffer objects holding `points`.
+    void upload(const PackedPoints& points);
+    // Points the three arrays at the buffer objects.
+    void point() const;
+    // Deletes the buffer objects; nothing for those never made.
+    void remove();
+
+private:
+    unsigned vertices_ = 0;
+    unsigned textures_ = 0;
+    unsigned normals_ = 0;
 };
 
 }  // namespace lumenfell::render
