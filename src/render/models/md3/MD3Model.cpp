@@ -5,7 +5,7 @@
 
 namespace lumenfell::render {
 
-MD3Model::MD3Model(int meshCount) : meshCount_(meshCount) {
+MD3Model::MD3Model(int meshCount) {
     if (meshCount < 0) {
         throw std::invalid_argument("Negative surface count: " + std::to_string(meshCount));
     }
@@ -15,14 +15,9 @@ MD3Model::MD3Model(int meshCount) : meshCount_(meshCount) {
 
 void MD3Model::addMesh(int index, const MD3Mesh& mesh, bool indexed, const BufferSource& buffers) {
     frameCount_ = mesh.getFrameCount();
-    buildMesh(index, mesh, indexed, buffers);
-}
-
-void MD3Model::buildMesh(int index, const MD3Mesh& mesh, bool indexed,
-                         const BufferSource& buffers) {
-    if (index < 0 || index >= meshCount_) {
+    if (index < 0 || static_cast<std::size_t>(index) >= meshes_.size()) {
         throw std::out_of_range("No surface " + std::to_string(index) + " in a model of " +
-                                std::to_string(meshCount_));
+                                std::to_string(meshes_.size()));
     }
     const int frames = mesh.getDrawableFrameCount();
     std::unique_ptr<RenderableBuffer> built;

@@ -35,13 +35,10 @@ public:
     int setFor(int frame) const;
 
 private:
-    void buildMesh(int index, const MD3Mesh& mesh, bool indexed, const BufferSource& buffers);
-
     std::vector<std::unique_ptr<RenderableBuffer>> meshes_;
     // The sets each surface's buffer holds.
     std::vector<int> meshSets_;
     int frameCount_ = 0;
-    int meshCount_;
 };
 
 }  // namespace lumenfell::render
