@@ -13,15 +13,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: ModelFuzzSeeds MD2FOLDER MD3FOLDER\n";
         return 1;
     }
-    using lumenfell::test::MD3File;
     std::ofstream(std::string(argv[1]) + "/square.md2", std::ios::binary)
         << lumenfell::test::squareModel({"run1", "run2", "run3", "stand"}).write();
-    MD3File file;
-    file.frameCount = 2;
-    file.surfaces = {lumenfell::test::squareSurface("a", 2, 32, 0),
-                     lumenfell::test::squareSurface("b", 2, 16, 64)};
-    file.surfaces[1].order = {MD3File::Section::Vertices, MD3File::Section::TexCoords,
-                              MD3File::Section::Triangles, MD3File::Section::Skins};
-    std::ofstream(std::string(argv[2]) + "/squares.md3", std::ios::binary) << file.write();
+    std::ofstream(std::string(argv[2]) + "/squares.md3", std::ios::binary)
+        << lumenfell::test::twoSurfacesInBothOrders().write();
     return 0;
 }

@@ -14,13 +14,7 @@ namespace {
 // exception, a crash, a hang or a huge allocation: under the sanitizers any read outside
 // the file or undefined arithmetic fails.
 TEST(MD3Damage, DamagedFilesEndInAModelOrAnError) {
-    test::MD3File file;
-    file.frameCount = 2;
-    file.tagCount = 1;
-    file.surfaces = {test::squareSurface("a", 2, 32, 0), test::squareSurface("b", 2, 16, 64)};
-    file.surfaces[1].order = {test::MD3File::Section::Vertices, test::MD3File::Section::TexCoords,
-                              test::MD3File::Section::Triangles, test::MD3File::Section::Skins};
-    const std::string good = file.write();
+    const std::string good = test::twoSurfacesInBothOrders().write();
     test::loadDamagedCopies(good, 20240611, "test/md3/random.md3", [&](int i) {
         test::BufferRecorder recorder;
         const auto model =

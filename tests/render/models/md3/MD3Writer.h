@@ -170,4 +170,15 @@ inline MD3File::Surface squareSurface(const std::string& name, int frames, std::
     return surface;
 }
 
+// Two square surfaces of two frames, the second with its sections in reverse order: the
+// file that damaged copies and the fuzzer start from.
+inline MD3File twoSurfacesInBothOrders() {
+    MD3File file;
+    file.frameCount = 2;
+    file.surfaces = {squareSurface("a", 2, 32, 0), squareSurface("b", 2, 16, 64)};
+    file.surfaces[1].order = {MD3File::Section::Vertices, MD3File::Section::TexCoords,
+                              MD3File::Section::Triangles, MD3File::Section::Skins};
+    return file;
+}
+
 }  // namespace lumenfell::test
