@@ -205,6 +205,27 @@ class Level:
     def powerpill(self, cx, cy):
         self.feature(cx, cy, "powerpill", "PowerPill", 0.25)
 
+    # --- made of the shapes above --------------------------------------------------
+    def rim(self, x, y, w, h, t=0.3, id_: Optional[str] = None):
+        """Walls round the edge of the w by h rectangle at (x, y)."""
+        self.block(x, y, w, t, id_)
+        self.block(x, y + h - t, w, t, id_)
+        self.block(x, y + t, t, h - 2 * t, id_)
+        self.block(x + w - t, y + t, t, h - 2 * t, id_)
+
+    def bollards(self, x, y, w, h, r=0.15):
+        """Posts in the corners of a piece of solid ground."""
+        for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
+                       (x + w - 0.3, y + h - 0.3)):
+            self.post(px, py, r, 0.6)
+
+    def gate(self, x1, y1, x2, y2, number, offset: Optional[int] = None):
+        """A beam from post `number` to post `number` + 1; it first comes on after
+        1000 + offset ms and then switches every two seconds. Post N + 1 would stretch a
+        beam of its own to any post N + 2, so gates are numbered three apart."""
+        self.fence(x1, y1, number, offset)
+        self.fence(x2, y2, number + 1)
+
     # --- the file ------------------------------------------------------------------
     def kinds(self):
         return sorted({s["kind"] for s in self.shapes})

@@ -9,13 +9,6 @@ from svglevel import BLUE, RED, YELLOW, Level
 WALL = "1,metal"
 
 
-def _bollards(level, x, y, w, h, r=0.15):
-    """Posts in the corners of a piece of solid ground."""
-    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
-                   (x + w - 0.3, y + h - 0.3)):
-        level.post(px, py, r, 0.6)
-
-
 def countdown():
     # Nowhere to stand for long. A plank of loose slabs east between spikes that shoot
     # across it in a wave; a plank of loose slabs north through the wind of three fans in
@@ -47,8 +40,8 @@ def countdown():
     for i in range(3):                            # north, the fading stones
         level.floor(1.95, 10.9 + 1.3 * i, 1.4, 1.2, f"fade,{600 + 700 * i}")
     level.floor(0.5, 14.8, 4, 2.5)                # the exit
-    _bollards(level, 0, 0, 3, 3)
-    _bollards(level, 0.5, 14.8, 4, 2.5)
+    level.bollards(0, 0, 3, 3)
+    level.bollards(0.5, 14.8, 4, 2.5)
     level.ball(1.5, 1.5)
     for x, y in ((6.25, 1.5), (9.9, 5.5), (3.9, 9.65), (2.65, 12.8)):
         level.cubit(x, y)
@@ -149,7 +142,7 @@ def hunting_ground():
     level.floor(10.4, 7.3, 1, 4.4)                # the bridge
     level.fuggle(10.9, 9, "electro")
     level.floor(9, 12, 4, 4)                      # the exit
-    _bollards(level, 0, 1.5, 3, 3)
+    level.bollards(0, 1.5, 3, 3)
     level.ball(1.5, 3)
     for x, y in ((6.3, 2.1), (6.3, 4.5), (15.8, 3.5)):
         level.cubit(x, y)
@@ -174,7 +167,7 @@ def river_traffic():
     level.floor(2, 10.4, 12, 2.8)                 # the north quay
     level.drawbridge(3, 13.2, 1.5, 2.3)
     level.floor(1.5, 15.5, 4.5, 2)                # the exit
-    _bollards(level, 3.5, 0, 4, 3)
+    level.bollards(3.5, 0, 4, 3)
     level.ball(1.2, 1.5)
     for x, y in ((8.5, 4.25), (7.5, 6.7), (9.5, 9.15), (12.5, 12)):
         level.cubit(x, y)
@@ -312,7 +305,7 @@ def full_circle():
     level.block(2.6, 15.95, 0.3, 1.05)
     level.block(2.6, 14.55, 0.3, 1.4, colour=RED)
     for ground in ((13, 0, 4, 3.5), (13, 6, 4, 3.5), (13, 13.5, 4, 3.5)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(1.5, 1.75)
     for x, y in ((16, 1.2), (14, 6.8), (14.2, 16.3), (4.5, 16)):
         level.cubit(x, y)

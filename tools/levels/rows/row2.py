@@ -22,13 +22,6 @@ def _fall_run(level, x, y, w, h, tiles):
             level.floor(x, y + SEAM + i * step, w, step - SEAM, "fall")
 
 
-def _bollards(level, x, y, w, h, r=0.15):
-    """Posts in the corners of a piece of solid ground."""
-    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
-                   (x + w - 0.3, y + h - 0.3)):
-        level.post(px, py, r, 0.6)
-
-
 def crumbling_causeways():
     # Five solid islands (four corners and the middle) and two solid crossings, joined
     # by causeways of tiles that fall half a second after the ball first touches them.
@@ -53,7 +46,7 @@ def crumbling_causeways():
     _fall_run(level, 1, 4, 2, 2, 1)      # the west side, below the crossing
     _fall_run(level, 1, 8, 2, 4, 2)      # the west side, above it
     for ground in solid:
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(2, 2)
     for x, y in ((14, 2), (14, 14), (8, 7)):
         level.cubit(x, y)
@@ -79,7 +72,7 @@ def now_you_see_it():
     for i in range(4):                           # bridge west, from its east end
         level.floor(7 - i, 9, 1, 2, f"fade,{3000 + 300 * i}")
     for ground in islands:
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(2, 2)
     for x, y in ((10, 2), (10, 10), (16, 10)):
         level.cubit(x, y)

@@ -5,13 +5,6 @@ towards larger y, so up the screen."""
 from svglevel import Level
 
 
-def _bollards(level, x, y, w, h, r=0.15):
-    """Posts in the corners of a piece of solid ground."""
-    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
-                   (x + w - 0.3, y + h - 0.3)):
-        level.post(px, py, r, 0.6)
-
-
 def the_ferries():
     # Crate rafts shuttle across the gaps at two units a second, resting a second at
     # each end. A raft does not carry the ball: the player must lean to keep pace with
@@ -26,7 +19,7 @@ def the_ferries():
     level.floor(12.75, 9.5, 2.5, 2.5, "up,5.5,wait,2,down,5.5,wait,2")
     level.floor(4, 12.75, 2.5, 2.5, "wait,2,right,5.5,wait,2,left,5.5")
     for dock in docks:
-        _bollards(level, *dock)
+        level.bollards(*dock)
     level.ball(2, 2)
     for x, y in ((14, 2), (14, 14), (8, 14)):
         level.cubit(x, y)
@@ -50,7 +43,7 @@ def drawbridges():
     level.drawbridge(10.5, 7.75, 2.5, 2)     # east
     level.drawbridge(13.75, 11.5, 2, 2.5)    # north
     for ground in islands:
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(1, 1.75)
     for x, y in ((9.5, 1), (6, 9.75), (15.5, 8)):
         level.cubit(x, y)

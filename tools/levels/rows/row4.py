@@ -8,14 +8,6 @@ WALL = 0.4
 METAL = "1.5,metal"
 
 
-def _rim(level, w, h, t=0.3, id_=None):
-    """Walls round the edge of a w by h floor at the origin."""
-    level.block(0, 0, w, t, id_)
-    level.block(0, h - t, w, t, id_)
-    level.block(0, t, t, h - 2 * t, id_)
-    level.block(w - t, t, t, h - 2 * t, id_)
-
-
 def the_red_button():
     # Four rooms behind one button. From the start the player sees red doors closing off
     # the north rooms and a closet holding a cubit; the way on lies east, where the red
@@ -23,7 +15,7 @@ def the_red_button():
     level = Level(0, 4, "The Red Button",
                   "Press the red button: it lifts every red door for good", target=19)
     level.floor(0, 0, 15, 13)
-    _rim(level, 15, 13)
+    level.rim(0, 0, 15, 13)
     # The wall between the south and the north rooms, its door west.
     level.block(0.3, 6.3, 1.7, WALL)
     level.block(2, 6.3, 2, WALL, colour=RED)
@@ -59,7 +51,7 @@ def every_plate_aglow():
                   "Red doors lift while every red plate glows: each crossing flips one",
                   target=31)
     level.floor(0, 0, 16, 12.6)
-    _rim(level, 16, 12.6)
+    level.rim(0, 0, 16, 12.6)
     # Room 1 (south): the start and the blue button; a blue door north.
     level.block(0.3, 4, 7, WALL)
     level.block(7.3, 4, 1.4, WALL, colour=BLUE)
@@ -94,7 +86,7 @@ def hold_the_door():
                   "Stand on a pad till the yellow doors are all the way up, then run",
                   target=38)
     level.floor(0, 0, 16, 13.2)
-    _rim(level, 16, 13.2)
+    level.rim(0, 0, 16, 13.2)
     # Band 1 (south), east to door 1.
     level.block(0.3, 4.2, 12.5, WALL)
     level.block(11.8, 0.3, WALL, 3.9, colour=YELLOW)
@@ -127,7 +119,7 @@ def piston_hall():
     level = Level(3, 4, "Piston Hall",
                   "Pistons rise and sink on their beats: go as they go down", target=51)
     level.floor(0, 0, 16, 14)
-    _rim(level, 16, 14, 0.3, METAL)
+    level.rim(0, 0, 16, 14, 0.3, METAL)
     # The hall winds east, north, west, north, east.
     level.block(0.3, 3.3, 12.7, WALL, METAL)
     level.block(3, 6.9, 12.7, WALL, METAL)
@@ -161,7 +153,7 @@ def soft_spots():
                   "Arrows let you pass one way; some walls are soft enough to roll through",
                   target=21)
     level.floor(0, 0, 16, 15)
-    _rim(level, 16, 15)
+    level.rim(0, 0, 16, 15)
     # The middle, walled in; its east wall soft.
     level.block(5, 5, 6, WALL)
     level.block(5, 10, 6, WALL)

@@ -7,14 +7,6 @@ from svglevel import BLUE, RED, YELLOW, Level
 WALL = 0.4
 
 
-def _rim(level, x, y, w, h, t=0.3, id_=None):
-    """Walls round the edge of the w by h rectangle at (x, y)."""
-    level.block(x, y, w, t, id_)
-    level.block(x, y + h - t, w, t, id_)
-    level.block(x, y + t, t, h - 2 * t, id_)
-    level.block(x + w - t, y + t, t, h - 2 * t, id_)
-
-
 def pad_hopping():
     # Islands in the void, joined only by teleport pads that work in pairs. Each island
     # holds a cubit and a pad onward; the north-east island has two pads, and one of
@@ -126,7 +118,7 @@ def shove_off():
     level = Level(3, 5, "Shove Off",
                   "Blocks slide as the board leans: lean them out of your way", target=34)
     level.floor(0, 0, 16, 16)
-    _rim(level, 0, 0, 16, 16)
+    level.rim(0, 0, 16, 16)
     # West corridor, north from the start; the first block's slot opens east of it.
     level.block(3, 0.3, WALL, 3.7)
     level.block(3, 5.4, WALL, 6.6)
@@ -208,7 +200,7 @@ def lockworks():
                   "Buttons, plates, pistons and pads: open every lock to the exit",
                   target=34)
     level.floor(0, 0, 16, 16)
-    _rim(level, 0, 0, 16, 16)
+    level.rim(0, 0, 16, 16)
     # The start room and the button room, a one-way tile between.
     level.block(5, 0.3, WALL, 1.7)
     level.block(5, 3.4, WALL, 1.6)

@@ -4,21 +4,6 @@ Level units; y grows down the drawing and up the screen."""
 from svglevel import BLUE, RED, YELLOW, Level
 
 
-def _bollards(level, x, y, w, h, r=0.15):
-    """Posts in the corners of a piece of solid ground."""
-    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
-                   (x + w - 0.3, y + h - 0.3)):
-        level.post(px, py, r, 0.6)
-
-
-def _gate(level, x1, y1, x2, y2, number, offset=None):
-    """A beam from post `number` to post `number` + 1; it first comes on after
-    1000 + offset ms and then switches every two seconds. Post N + 1 would stretch a
-    beam of its own to any post N + 2, so gates are numbered three apart."""
-    level.fence(x1, y1, number, offset)
-    level.fence(x2, y2, number + 1)
-
-
 def live_wires():
     # Beams stretch between fence posts across the paths, on for two seconds and off
     # for two. The first gate is a single beam; then an airlock of two beams that take
@@ -35,15 +20,15 @@ def live_wires():
     level.floor(4, 13, 8, 2)          # west to the exit
     level.floor(7.4, 9, 1.2, 4)       # the spur to the island
     level.floor(6, 6, 4, 3)           # the island
-    _gate(level, 5.5, 1, 5.5, 3, 1, 0)            # a single beam
-    _gate(level, 8, 1, 8, 3, 4, 0)                # the airlock: two beams in turn
-    _gate(level, 10.5, 1, 10.5, 3, 7, 2000)
-    _gate(level, 13, 6, 15, 6, 10, 0)             # the wave north
-    _gate(level, 13, 8, 15, 8, 13, 400)
-    _gate(level, 13, 10, 15, 10, 16, 800)
-    _gate(level, 7.4, 11, 8.6, 11, 19, 1000)      # the spur
+    level.gate(5.5, 1, 5.5, 3, 1, 0)            # a single beam
+    level.gate(8, 1, 8, 3, 4, 0)                # the airlock: two beams in turn
+    level.gate(10.5, 1, 10.5, 3, 7, 2000)
+    level.gate(13, 6, 15, 6, 10, 0)             # the wave north
+    level.gate(13, 8, 15, 8, 13, 400)
+    level.gate(13, 10, 15, 10, 16, 800)
+    level.gate(7.4, 11, 8.6, 11, 19, 1000)      # the spur
     for pad in pads:
-        _bollards(level, *pad)
+        level.bollards(*pad)
     level.ball(2, 2)
     for x, y in ((14, 2), (14, 14), (8, 7)):
         level.cubit(x, y)
@@ -298,14 +283,14 @@ def power_station():
     level.block(0, t, t, n - 2 * t)
     level.block(n - t, t, t, n - 2 * t)
     # A beam across each side of the ring, from a post in the wall to one on the edge.
-    _gate(level, 8, t / 2, 8, w, 1, 0)
-    _gate(level, n - t / 2, 8, n - w, 8, 4, 1000)
-    _gate(level, 8, n - t / 2, 8, n - w, 7, 0)
-    _gate(level, t / 2, 8, w, 8, 10, 1000)
+    level.gate(8, t / 2, 8, w, 1, 0)
+    level.gate(n - t / 2, 8, n - w, 8, 4, 1000)
+    level.gate(8, n - t / 2, 8, n - w, 7, 0)
+    level.gate(t / 2, 8, w, 8, 10, 1000)
     # The bridge to the station, with its airlock.
     level.floor(5, w, 1.6, 4)
-    _gate(level, 5, 2.9, 6.6, 2.9, 13, 0)
-    _gate(level, 5, 4.8, 6.6, 4.8, 16, 2000)
+    level.gate(5, 2.9, 6.6, 2.9, 13, 0)
+    level.gate(5, 4.8, 6.6, 4.8, 16, 2000)
     level.floor(5, 6, 6, 5)                          # the station
     level.fuggle(t + 0.45, 10, "left", "electro")
     level.fuggle(8.5, 8, "big")

@@ -5,20 +5,6 @@ script "down" is towards larger y, so up the screen."""
 from svglevel import BLUE, RED, YELLOW, Level
 
 
-def _bollards(level, x, y, w, h, r=0.15):
-    """Posts in the corners of a piece of solid ground."""
-    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
-                   (x + w - 0.3, y + h - 0.3)):
-        level.post(px, py, r, 0.6)
-
-
-def _gate(level, x1, y1, x2, y2, number, offset=None):
-    """A beam from post `number` to post `number` + 1, first on after 1000 + offset ms,
-    then switching every two seconds; gates are numbered three apart."""
-    level.fence(x1, y1, number, offset)
-    level.fence(x2, y2, number + 1)
-
-
 def jump_gates():
     # Islands joined only by teleport pads, and a beam runs straight over each pad the
     # ball arrives on. The ball is caught for a moment as it comes out of a pad, so it
@@ -32,17 +18,17 @@ def jump_gates():
     level.floor(4, 14.4, 8, 1.2)                     # the strip west
     level.teleport(3, 3, 1)
     level.teleport(13.3, 1.5, 1)
-    _gate(level, 12.2, 1.5, 15.8, 1.5, 1, 0)
+    level.gate(12.2, 1.5, 15.8, 1.5, 1, 0)
     level.teleport(14.8, 3, 2)
     level.teleport(13.3, 13.3, 2)
-    _gate(level, 12.2, 13.3, 15.8, 13.3, 4, 1000)
-    _gate(level, 9.5, 14.4, 9.5, 15.6, 7, 0)
-    _gate(level, 6.5, 14.4, 6.5, 15.6, 10, 600)
+    level.gate(12.2, 13.3, 15.8, 13.3, 4, 1000)
+    level.gate(9.5, 14.4, 9.5, 15.6, 7, 0)
+    level.gate(6.5, 14.4, 6.5, 15.6, 10, 600)
     level.teleport(1.3, 12.8, 3)
     level.teleport(8, 8.5, 3)
-    _gate(level, 6.2, 8.5, 9.8, 8.5, 13, 500)
+    level.gate(6.2, 8.5, 9.8, 8.5, 13, 500)
     for ground in islands[:4]:
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(1.5, 1.5)
     for x, y in ((15, 0.7), (15, 15), (1.2, 15)):
         level.cubit(x, y)
@@ -79,25 +65,17 @@ def wind_tunnel():
     level.fan(t + 0.5, y1 + w / 2, "right", 3000, 1200, 12, 0.004)
     level.fan(x2 + w / 2, 15.6 - 0.5, "down", 2500, 0, 12, 0.004)
     level.fan(t + 0.5, y3 + w / 2, "right", 2000, 500, 11, 0.004)
-    _gate(level, 5, y1 - t / 2, 5, y1 + w + t / 2, 1, 0)
-    _gate(level, 9, y1 - t / 2, 9, y1 + w + t / 2, 4, 1000)
-    _gate(level, x2 - t / 2, 5.5, x2 + w + t / 2, 5.5, 7, 500)
-    _gate(level, x2 - t / 2, 9, x2 + w + t / 2, 9, 10, 1500)
-    _gate(level, 10, y3 - t / 2, 10, y3 + w + t / 2, 13, 0)
-    _gate(level, 6, y3 - t / 2, 6, y3 + w + t / 2, 16, 1000)
+    level.gate(5, y1 - t / 2, 5, y1 + w + t / 2, 1, 0)
+    level.gate(9, y1 - t / 2, 9, y1 + w + t / 2, 4, 1000)
+    level.gate(x2 - t / 2, 5.5, x2 + w + t / 2, 5.5, 7, 500)
+    level.gate(x2 - t / 2, 9, x2 + w + t / 2, 9, 10, 1500)
+    level.gate(10, y3 - t / 2, 10, y3 + w + t / 2, 13, 0)
+    level.gate(6, y3 - t / 2, 6, y3 + w + t / 2, 16, 1000)
     level.ball(2.4, y1 + w / 2)
     for x, y in ((7, y1 + w / 2), (12, y1 + w / 2), (x2 + w / 2, 7.2), (8, y3 + w / 2)):
         level.cubit(x, y)
     level.exit(2.6, y3 + w / 2)
     return level
-
-
-def _rim(level, x, y, w, h, t=0.3, id_=None):
-    """Walls round the edge of the w by h rectangle at (x, y)."""
-    level.block(x, y, w, t, id_)
-    level.block(x, y + h - t, w, t, id_)
-    level.block(x, y + t, t, h - 2 * t, id_)
-    level.block(x + w - t, y + t, t, h - 2 * t, id_)
 
 
 def _wall_with_slit(level, y, x_slit, slit=0.7, x0=0.3, x1=15.7, t=0.4):
@@ -113,7 +91,7 @@ def small_fry():
     level = Level(2, 8, "Small Fry", "Shrink to pass the slits: mind the sparks along the walls",
                   target=35)
     level.floor(0, 0, 16, 16)
-    _rim(level, 0, 0, 16, 16)
+    level.rim(0, 0, 16, 16)
     _wall_with_slit(level, 5.0, 2.4)
     _wall_with_slit(level, 10.6, 9.2)
     # The creatures' round in the middle room keeps 0.41 from its walls.
@@ -145,7 +123,7 @@ def raft_patrol():
     level.fuggle(14.2, 1, "electro")
     level.fuggle(11.2, 13, "electro")
     level.fuggle(2.2, 12.5, "electro")
-    _bollards(level, 0, 0, 4, 4)
+    level.bollards(0, 0, 4, 4)
     level.ball(2, 2)
     level.powerpill(15.3, 12.7)
     for x, y in ((15.5, 3), (15, 15.2), (0.5, 12.5)):
@@ -166,7 +144,7 @@ def three_keys():
     halls = ((0, RED, (1.6, 3.2)), (5.5, YELLOW, (7.1, 8.9)), (11, BLUE, (12.6, 14.4)))
     for x, colour, (d0, d1) in halls:
         level.floor(x, 0, 5, 16)
-        _rim(level, x, 0, 5, 16)
+        level.rim(x, 0, 5, 16)
         level.block(x + t, 8, d0 - x - t, b)
         level.block(d0, 8, d1 - d0, b, colour=colour)
         level.block(d1, 8, x + 5 - t - d1, b)
@@ -216,7 +194,7 @@ def gatehouse():
                   target=66)
     t, b = 0.3, 0.4
     level.floor(0, 0, 16, 16)
-    _rim(level, 0, 0, 16, 16, t, "1,metal")
+    level.rim(0, 0, 16, 16, t, "1,metal")
     # The start room (south-west) and the courtyard, a one-way tile between.
     level.block(5, t, b, 3 - t)
     level.oneway(5, 3, b, 1.6, "right")
@@ -230,7 +208,7 @@ def gatehouse():
     level.block(10, 9.6, 2, 0.4, "1,metal,updown,1500,750")
     # The button's pocket in the courtyard's corner, a beam across its mouth.
     level.block(13.4, 2.8, 16 - t - 13.4, b)
-    _gate(level, 13.5, t, 13.5, 2.8, 1, 0)
+    level.gate(13.5, t, 13.5, 2.8, 1, 0)
     level.switch(15, 1.2, RED)
     # The hall (north-west) and the keep (north-east), the blue door between; the red
     # closet in the hall's far corner, its door facing south.
@@ -262,7 +240,7 @@ def skyway():
     level.floor(0, 0, 3, 3)                          # the start
     for i in range(6):                               # the loose causeway, east
         level.floor(3.05 + i, 0.9, 0.95, 1.2, "fall")
-    _gate(level, 6.03, 0.7, 6.03, 2.3, 1, 0)
+    level.gate(6.03, 0.7, 6.03, 2.3, 1, 0)
     level.floor(9, 0, 3.5, 3.5)                      # the first landing
     level.floor(10.1, 3.5, 1.3, 2.45, "fade,1200")   # the fading bridge north
     level.floor(10.1, 6.05, 1.3, 2.45, "fade,2200")
@@ -270,10 +248,10 @@ def skyway():
     level.fuggle(9.7, 9)
     level.fuggle(12.2, 12)
     level.floor(1.5, 11.2, 6.5, 0.7)                 # the thin strip west
-    _gate(level, 4.5, 10.9, 4.5, 12.2, 4, 500)
+    level.gate(4.5, 10.9, 4.5, 12.2, 4, 500)
     level.floor(0, 9, 1.5, 4.5)                      # the exit
     for ground in ((0, 0, 3, 3), (9, 0, 3.5, 3.5)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(1.5, 1.5)
     for x, y in ((11.8, 0.8), (13.3, 9.2), (13.3, 12.3), (0.7, 12.7)):
         level.cubit(x, y)
@@ -292,7 +270,7 @@ def grand_tour():
     level.floor(0, 0, 4, 4)                          # the start
     level.floor(12.5, 0, 3.5, 4)                     # the raft's far dock
     level.floor(4, 0.75, 2.5, 2.5, "wait,4,right,6,wait,2,left,6")
-    _gate(level, 12.7, 0.1, 12.7, 3.9, 1, 2000)
+    level.gate(12.7, 0.1, 12.7, 3.9, 1, 2000)
     level.teleport(15, 3, 1)
     level.floor(12.5, 11.5, 3.5, 4.5)                # the bumpers' island
     level.teleport(15, 12.3, 1)
@@ -305,7 +283,7 @@ def grand_tour():
     level.floor(0, 11.5, 4, 4.5)                     # the last island
     level.fuggle(2.2, 12, "electro")
     for ground in ((0, 0, 4, 4), (12.5, 0, 3.5, 4)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(2, 2)
     for x, y in ((3.4, 2.6), (15.2, 0.8), (13.3, 12.3), (0.6, 15.3)):
         level.cubit(x, y)

@@ -10,13 +10,6 @@ from svglevel import RED, YELLOW, Level
 WALL = "1,metal"
 
 
-def _bollards(level, x, y, w, h, r=0.15):
-    """Posts in the corners of a piece of solid ground."""
-    for px, py in ((x + 0.3, y + 0.3), (x + w - 0.3, y + 0.3), (x + 0.3, y + h - 0.3),
-                   (x + w - 0.3, y + h - 0.3)):
-        level.post(px, py, r, 0.6)
-
-
 def clockwork():
     # Once round the board, and everything on it keeps time. Along the bottom a walled
     # corridor with spikes in its walls, on alternate sides, that shoot out across it in
@@ -50,7 +43,7 @@ def clockwork():
     level.capsule_floor(3.4, 12.4, 7.6, 9.6, 0.3)  # the strip to the island
     level.circle_floor(8.6, 8.6, 1.4)
     for ground in ((0, 0, 4, 4), (13, 0, 4, 4), (13, 12, 4, 4)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(2, 2)
     for x, y in ((7, 2), (15, 7), (15, 14), (8.6, 8.6)):
         level.cubit(x, y)
@@ -85,7 +78,7 @@ def crosswinds():
         level.floor(2.35, 10.05 + i * 1.15, 1.3, 1.05, "fall")
     level.floor(1, 7, 3.5, 3)                     # the exit
     for ground in ((0, 0, 4, 4), (11, 0, 4, 4), (11, 13, 4, 4)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(2, 2)
     for x, y in ((7.5, 2), (13, 8.5), (14.2, 16.2), (7, 15), (2.5, 15)):
         level.cubit(x, y)
@@ -119,7 +112,7 @@ def power_grid():
     level.floor(4, 14, 4, 3)                      # the exit
     level.fuggle(10.2, 7, "electro")
     for ground in ((6.5, 0, 4, 3), (0, 7, 2.5, 3), (11, 13.5, 4, 3.5)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(8.5, 1.5)
     for x, y in ((1.5, 9.4), (14.3, 15.5), (15.5, 2.5), (8.5, 4.5)):
         level.cubit(x, y)
@@ -168,7 +161,7 @@ def tandem():
     level.floor(5, 11, 6.5, 3.5)                  # the top landing
     level.switch(10.2, 13.7, RED)
     for ground in ((5, 11, 6.5, 3.5), (0.5, 12, 4, 4)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(2.5, 2)
     level.ball(14.5, 2.5)
     for x, y in ((9.5, 2), (6.25, 6), (6.25, 12.5), (8, 13.6)):
@@ -252,7 +245,7 @@ def junction():
     level.floor(15, 8.5, 2, 2.5)                  # the lone islet
     level.teleport(15.6, 9.1, 3)
     for ground in ((7, 0, 3, 3), (14, 0, 3, 3), (0, 13, 4, 4)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(8.5, 1.5)
     for x, y in ((8.5, 9.5), (15.5, 7.4), (12.6, 14.5), (1.5, 14.5)):
         level.cubit(x, y)
@@ -298,7 +291,7 @@ def eye_of_the_needle():
     level.stud(4.3, 12.35, 0.5)
     level.floor(0, 9.5, 4.4, 4)                   # the exit
     for ground in ((0, 0, 4, 3.5), (0, 9.5, 4.4, 4)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(1.2, 1.75)
     for x, y in ((9, 2.75), (14.85, 6.15), (15.75, 8.85), (13.95, 8.85), (2, 11.5)):
         level.cubit(x, y)
@@ -342,7 +335,7 @@ def kickback_alley():
         level.bouncer(x, 16.55)
     level.floor(15.1, 14, 2, 2.4)                 # the exit
     for ground in ((0, 0, 3, 3.4), (11, 0, 3.4, 3.4), (5.4, 14.4, 3.6, 2)):
-        _bollards(level, *ground)
+        level.bollards(*ground)
     level.ball(1.5, 1.7)
     for x, y in ((6.8, 1.85), (14.9, 8.2), (12.7, 10.4), (7.15, 11.6)):
         level.cubit(x, y)
