@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/FileSystem.h"
 #include "platform/Keyboard.h"
 
 namespace lumenfell::test::levels {
@@ -222,14 +223,7 @@ Route parseRoute(std::string_view text, const std::string& name) {
 }
 
 Route readRoute(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read the route " + path);
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::size_t slash = path.find_last_of('/');
-    return parseRoute(text.str(), slash == std::string::npos ? path : path.substr(slash + 1));
+    return parseRoute(platform::readFile(path), std::filesystem::path(path).filename().string());
 }
 
 }  // namespace lumenfell::test::levels

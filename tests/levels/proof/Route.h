@@ -93,7 +93,7 @@ struct Route {
 // Reads a route; std::invalid_argument naming the route and line for anything it does not
 // understand. Blank lines and text after '#' are ignored.
 Route parseRoute(std::string_view text, const std::string& name);
-// Reads the route file at `path`; std::runtime_error when it cannot be read.
+// Reads the route file at `path`; util::IoError naming the file when it cannot be read.
 Route readRoute(const std::string& path);
 
 }  // namespace lumenfell::test::levels
