@@ -14,6 +14,7 @@
 #include "marbolix/floors/Floor.h"
 #include "marbolix/floors/MovingBlock.h"
 #include "marbolix/geom/AABox.h"
+#include "marbolix/geom/Line.h"
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/items/Fan.h"
 #include "marbolix/items/Fence.h"
@@ -684,13 +685,10 @@ bool RoutePlayer::beamAt(float x, float y) const {
         if (!post->hasBeam() || !post->isOn() || post->hasStopped()) {
             continue;
         }
-        // The distance from the point to the beam's segment.
-        const float dx = post->getPartnerX() - post->getX();
-        const float dy = post->getPartnerY() - post->getY();
-        const float span = dx * dx + dy * dy;
-        float t = span > 0.0F ? ((x - post->getX()) * dx + (y - post->getY()) * dy) / span : 0.0F;
-        t = std::clamp(t, 0.0F, 1.0F);
-        if (length(post->getX() + t * dx - x, post->getY() + t * dy - y) < kBeamReach) {
+        // The beam as the post itself tests a ball against it.
+        const marbolix::Line beam({post->getX(), post->getY()},
+                                  {post->getPartnerX(), post->getPartnerY()});
+        if (beam.distance({x, y}) < kBeamReach) {
             return true;
         }
     }
