@@ -28,7 +28,7 @@ std::vector<Cell> shippedLevels() {
     std::vector<Cell> cells;
     for (int x = 0; x < MapStore::kLevelColumns; ++x) {
         for (int y = 0; y < MapStore::kGridSize; ++y) {
-            if (util::ResourceLoader::exists("maps/" + cellFile({x, y}, ".svg"))) {
+            if (util::ResourceLoader::exists(MapStore::getMapName(x, y))) {
                 cells.push_back({x, y});
             }
         }
