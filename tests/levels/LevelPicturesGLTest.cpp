@@ -95,6 +95,7 @@ TEST_P(LevelPicture, TheWholeBoardIsInViewAndClearOfTheClock) {
             }
         }
     }
+    ASSERT_LE(bottom, top) << "nothing of the board is drawn below the clock";
     EXPECT_GT(bottom, 0) << "the board reaches the bottom edge";
     EXPECT_GT(left, 0) << "the board reaches the left edge";
     EXPECT_LT(right, kSize - 1) << "the board reaches the right edge";
