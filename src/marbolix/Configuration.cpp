@@ -5,15 +5,12 @@
 
 #include "marbolix/level/Map.h"
 #include "marbolix/level/MapStore.h"
+#include "marbolix/play/Ball.h"
 #include "platform/FileSystem.h"
 
 namespace lumenfell::marbolix {
 
 namespace {
-
-constexpr int kDefaultBall = 3;
-// Ball numbers run from 0 to 6.
-constexpr int kBallTypes = 7;
 
 std::unique_ptr<Prefs>& store() {
     static std::unique_ptr<Prefs> prefs;
@@ -53,13 +50,13 @@ void Configuration::setGlobalValue(const std::string& name, float value) {
 }
 
 int Configuration::getBallInUse() {
-    const int ball = prefs().getInt("ball", kDefaultBall);
+    const int ball = prefs().getInt("ball", Ball::kDefaultType);
     // A number no ball has reads as a locked ball does, whatever else is stored.
-    if (ball >= 0 && ball < kBallTypes && isBallAvailable(ball)) {
+    if (ball >= 0 && ball < Ball::kTypeCount && isBallAvailable(ball)) {
         return ball;
     }
-    prefs().putInt("ball", kDefaultBall);
-    return kDefaultBall;
+    prefs().putInt("ball", Ball::kDefaultType);
+    return Ball::kDefaultType;
 }
 
 void Configuration::setBallInUse(int type) {
@@ -67,7 +64,7 @@ void Configuration::setBallInUse(int type) {
 }
 
 bool Configuration::isBallAvailable(int type) {
-    return type == kDefaultBall || prefs().getInt("ball" + std::to_string(type), 0) != 0;
+    return type == Ball::kDefaultType || prefs().getInt("ball" + std::to_string(type), 0) != 0;
 }
 
 void Configuration::setBallAvailable(int type) {
