@@ -8,10 +8,6 @@ namespace lumenfell::marbolix {
 
 namespace {
 
-float r() {
-    return static_cast<float>(Ball::random());
-}
-
 // The 30 degrees between two directions of the rings, in radians.
 constexpr float kStep = 0.5235988F;
 
@@ -37,11 +33,11 @@ void SplashParticleEffect::update(ParticleProvider& provider, render::ParticleEn
                 if (index < 0) {
                     continue;
                 }
-                engine.setSize(index, 0.2F + 0.15F * r());
-                const float dx = 0.1F * r() + ring.radius * c;
-                const float dz = 0.1F * r() + ring.radius * s;
+                engine.setSize(index, 0.2F + 0.15F * Ball::randomFloat());
+                const float dx = 0.1F * Ball::randomFloat() + ring.radius * c;
+                const float dz = 0.1F * Ball::randomFloat() + ring.radius * s;
                 engine.setPos(index, x + dx, 0.0F, z + dz);
-                engine.setVelocity(index, dx, ring.spread * r() + ring.rise, dz);
+                engine.setVelocity(index, dx, ring.spread * Ball::randomFloat() + ring.rise, dz);
             }
         }
     }
@@ -50,7 +46,8 @@ void SplashParticleEffect::update(ParticleProvider& provider, render::ParticleEn
 
 void SplashParticleEffect::updateParticle(int index, int delta, render::ParticleEngine& engine,
                                           int life) {
-    engine.setColor(index, 0.2F, 0.0F, 0.0F, (100.0F * r() + static_cast<float>(life)) / 1000.0F);
+    engine.setColor(index, 0.2F, 0.0F, 0.0F,
+                    (100.0F * Ball::randomFloat() + static_cast<float>(life)) / 1000.0F);
     engine.adjustVelocity(index, 0.0F, -0.009F * static_cast<float>(delta), 0.0F);
     engine.adjustSize(index, -0.00001F * static_cast<float>(delta));
 }

@@ -28,15 +28,14 @@ void TrailParticleEffect::update(ParticleProvider& provider, render::ParticleEng
         const auto s = static_cast<float>(FastTrig::sin(next));
         engine.setPos(index, static_cast<float>(x) + 0.5F + 0.2F * c,
                       static_cast<float>(entity->getY()), static_cast<float>(z) + 0.5F + 0.2F * s);
-        engine.setVelocity(index, 0.0F, 0.5F * static_cast<float>(Ball::random()), 0.0F);
+        engine.setVelocity(index, 0.0F, 0.5F * Ball::randomFloat(), 0.0F);
         next += 0.4F;
     }
 }
 
 void TrailParticleEffect::updateParticle(int index, int /*delta*/, render::ParticleEngine& engine,
                                          int life) {
-    const float alpha =
-        (20.0F * static_cast<float>(Ball::random()) + static_cast<float>(life)) / 1000.0F;
+    const float alpha = (20.0F * Ball::randomFloat() + static_cast<float>(life)) / 1000.0F;
     engine.setColor(index, 1.0F, 0.0F, 1.0F, alpha);
 }
 

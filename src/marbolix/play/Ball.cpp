@@ -239,8 +239,8 @@ void Ball::update(GlobalEmitter& hub, int delta, float /*rx*/, float /*ry*/) {
             z = 100.0F;
         }
         body.setVelocity(0.0F, 0.0F);
-        const auto r1 = static_cast<float>(random());
-        const auto r2 = static_cast<float>(random());
+        const float r1 = randomFloat();
+        const float r2 = randomFloat();
         bounds.setX(ex + 0.1F * r1 - 0.05F);
         bounds.setY(ey + 0.1F * r2 - 0.05F);
         return;
@@ -384,10 +384,6 @@ void Ball::renderImpl(int /*delta*/, bool reflected) {
 
 namespace {
 
-float r() {
-    return static_cast<float>(Ball::random());
-}
-
 constexpr float kTurn = 2.0F * std::numbers::pi_v<float>;
 
 }  // namespace
@@ -416,7 +412,7 @@ void Ball::update(ParticleProvider& provider, render::ParticleEngine& engine, in
                     continue;
                 }
                 engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
-                const float a = kTurn * r();
+                const float a = kTurn * randomFloat();
                 engine.setVelocity(index, speed * static_cast<float>(FastTrig::sin(a)),
                                    speed * static_cast<float>(FastTrig::cos(a)), -1.0F);
             }
@@ -426,8 +422,8 @@ void Ball::update(ParticleProvider& provider, render::ParticleEngine& engine, in
         const int index = emit(provider, engine, 500, bx, by, 0.3F, 0.3F);
         if (index >= 0) {
             engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
-            const float a = kTurn * r();
-            const float rise = 2.0F * r() - 1.0F;
+            const float a = kTurn * randomFloat();
+            const float rise = 2.0F * randomFloat() - 1.0F;
             engine.setVelocity(index, 1.5F * static_cast<float>(FastTrig::sin(a)),
                                1.5F * static_cast<float>(FastTrig::cos(a)), rise);
         }
@@ -446,8 +442,8 @@ void Ball::update(ParticleProvider& provider, render::ParticleEngine& engine, in
     if (shrinkEffect > 0) {
         const int index = provider.getParticle(*this, 350);
         if (index >= 0) {
-            const float px = bx - 0.2F + 0.4F * r();
-            const float py = by - 0.2F + 0.4F * r();
+            const float px = bx - 0.2F + 0.4F * randomFloat();
+            const float py = by - 0.2F + 0.4F * randomFloat();
             engine.setPos(index, px, py, 0.3F);
             engine.setSize(index, 0.3F);
             engine.setColor(index, 1.0F, 1.0F, 1.0F, 1.0F);
@@ -457,9 +453,9 @@ void Ball::update(ParticleProvider& provider, render::ParticleEngine& engine, in
     if (speedUpTimer > 0) {
         const int index = provider.getParticle(*this, 350);
         if (index >= 0) {
-            const float px = bx - 0.2F + 0.4F * r();
-            const float py = by - 0.2F + 0.4F * r();
-            const float pz = 0.3F + 0.2F * r();
+            const float px = bx - 0.2F + 0.4F * randomFloat();
+            const float py = by - 0.2F + 0.4F * randomFloat();
+            const float pz = 0.3F + 0.2F * randomFloat();
             engine.setPos(index, px, py, pz);
             engine.setSize(index, 0.4F);
             engine.setColor(index, 1.0F, 1.0F, 0.9F, 1.0F);
@@ -472,9 +468,9 @@ void Ball::update(ParticleProvider& provider, render::ParticleEngine& engine, in
             if (index < 0) {
                 continue;
             }
-            const float a = kTurn * r();
-            const float d = r();
-            const float pz = 0.3F * r();
+            const float a = kTurn * randomFloat();
+            const float d = randomFloat();
+            const float pz = 0.3F * randomFloat();
             engine.setPos(index, bx + 0.5F * d * static_cast<float>(FastTrig::cos(a)),
                           by + 0.5F * d * static_cast<float>(FastTrig::sin(a)), pz);
             engine.setSize(index, 0.06F);

@@ -55,6 +55,8 @@ public:
 
     // A uniform number in [0, 1) from the game's one generator.
     static double random();
+    // The same draw as a float, as particles and motion take it.
+    static float randomFloat() { return static_cast<float>(random()); }
     // Makes every later draw repeat from `seed` (tests, proofs of levels).
     static void seedRandom(std::uint32_t seed);
 
