@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "marbolix/effect/GlobalEmitter.h"
+#include "marbolix/effect/PoolHog.h"
 #include "marbolix/effect/Position.h"
 #include "marbolix/effect/SmokeParticleEffect.h"
 #include "marbolix/effect/SpiralParticleEffect.h"
@@ -16,17 +17,7 @@
 namespace lumenfell::marbolix {
 namespace {
 
-// Takes every free particle of the pool, on each step it is asked to.
-class Hog : public ParticleEffect {
-public:
-    void update(ParticleProvider& provider, render::ParticleEngine&, int) override {
-        while (hungry && provider.getParticle(*this, 100000) >= 0) {
-        }
-    }
-    void updateParticle(int, int, render::ParticleEngine&, int) override {}
-    bool finished() const override { return false; }
-    bool hungry = true;
-};
+using test::PoolHog;
 
 class Thing : public Position {
 public:
@@ -153,7 +144,7 @@ TEST(ParticleEffectKitTest, ASplashThrowsItsTwoRingsOnceAndIsDoneAfter1200ms) {
 
 TEST(ParticleEffectKitTest, WithThePoolFullASplashMakesFewerAndNeverTriesAgain) {
     GlobalEmitter hub(nullptr);
-    Hog hog;
+    PoolHog hog;
     hub.addEffect(hog);
     hub.update(5);
     ASSERT_EQ(live(hub), GlobalEmitter::kParticles);
@@ -170,7 +161,7 @@ TEST(ParticleEffectKitTest, WithThePoolFullASplashMakesFewerAndNeverTriesAgain) 
 
 TEST(ParticleEffectKitTest, WithNoFreeParticleTheSpiralAndTheTrailKeepTheirAngle) {
     GlobalEmitter hub(nullptr);
-    Hog hog;
+    PoolHog hog;
     Thing thing;
     SpiralParticleEffect spiral(0, 0);
     TrailParticleEffect trail(thing);

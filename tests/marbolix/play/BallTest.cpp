@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "marbolix/effect/PoolHog.h"
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/items/Teleport.h"
 #include "support/LevelFixture.h"
@@ -41,17 +42,6 @@ protected:
     }
 
     RecordingSound hit, pop, grow, fall, leave;
-};
-
-// Takes every free particle of the pool.
-class Hog : public ParticleEffect {
-public:
-    void update(ParticleProvider& provider, render::ParticleEngine&, int) override {
-        while (provider.getParticle(*this, 100000) >= 0) {
-        }
-    }
-    void updateParticle(int, int, render::ParticleEngine&, int) override {}
-    bool finished() const override { return false; }
 };
 
 TEST_F(BallTest, OnlyTheBallThatMovedMakesItsContactSoundAndOnlyOverATouch) {
@@ -412,7 +402,7 @@ TEST_F(BallTest, ABallWithNoParticleFreeRollsAsEver) {
     full.floor(0, 0, 20, 20);
     Ball& starved = full.ball(5, 10);
     full.create();
-    Hog hog;
+    test::PoolHog hog;
     full.hub.addEffect(hog);
     free.powerOn();
     starved.powerOn();
