@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "marbolix/Configuration.h"
@@ -91,6 +92,7 @@ TEST(BallTypesTest, EachTypeRollsBouncesAndSlidesByItsOwnNumbers) {
         {5, "Magic Eight Ball", 1.0F, 0.3F, 0.9F, 0.995F},
         {6, "Xmas Pudding", 1.0F, 0.4F, 1.0F, 0.995F},
     };
+    float keptAfterASecond[std::size(types)] = {};
     for (const Type& t : types) {
         SCOPED_TRACE(t.name);
         {
@@ -99,6 +101,7 @@ TEST(BallTypesTest, EachTypeRollsBouncesAndSlidesByItsOwnNumbers) {
             ASSERT_EQ(Ball::typeInUse().getName(), t.name);
         }
         const Roll r = roll(t.number);
+        keptAfterASecond[t.number] = r.keptAfterASecond;
         EXPECT_FLOAT_EQ(r.radius, 0.4F * t.scale);
         EXPECT_FLOAT_EQ(r.keptPerStep, t.speedFriction);
         EXPECT_NEAR(r.keptAfterASecond, std::pow(t.speedFriction, 200.0F), 1e-4F);
@@ -107,8 +110,8 @@ TEST(BallTypesTest, EachTypeRollsBouncesAndSlidesByItsOwnNumbers) {
         EXPECT_NEAR(r.slide, t.friction * t.speedFriction, 1e-4F);
     }
     // A second on the open board: the standard ball keeps 0.37 of its speed, the mine 0.25.
-    EXPECT_NEAR(std::pow(0.995F, 200.0F), 0.37F, 0.005F);
-    EXPECT_NEAR(std::pow(0.993F, 200.0F), 0.25F, 0.005F);
+    EXPECT_NEAR(keptAfterASecond[3], 0.37F, 0.005F);
+    EXPECT_NEAR(keptAfterASecond[0], 0.25F, 0.005F);
 }
 
 TEST(BallTypesTest, ASpedUpBallKeepsMoreOfItsSpeedWhateverItsType) {
