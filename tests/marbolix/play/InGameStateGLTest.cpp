@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +24,7 @@
 #include "platform/Keyboard.h"
 #include "render/texture/Texture.h"
 #include "support/GLContext.h"
+#include "support/PlayView.h"
 #include "support/TempDir.h"
 
 namespace lumenfell::marbolix {
@@ -33,7 +33,7 @@ namespace {
 using platform::Keyboard;
 using Phase = InGameState::Phase;
 
-constexpr std::array<std::uint8_t, 3> kSky = {40, 60, 90};
+using test::kBoardSky;
 
 struct Pixel {
     int r, g, b;
@@ -88,7 +88,7 @@ protected:
 
     // One frame over a plain backdrop, as the shell draws the sky first; saved.
     void frame(const std::string& name) {
-        glClearColor(kSky[0] / 255.0F, kSky[1] / 255.0F, kSky[2] / 255.0F, 1.0F);
+        glClearColor(kBoardSky[0] / 255.0F, kBoardSky[1] / 255.0F, kBoardSky[2] / 255.0F, 1.0F);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         driver->render(16);
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -103,26 +103,24 @@ protected:
                               4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
-    // Pixels in the rectangle that are not the backdrop.
-    int drawnIn(int x0, int y0, int x1, int y1) const {
+    // Pixels in the rectangle for which `holds` is true.
+    int countIn(int x0, int y0, int x1, int y1, bool (*holds)(Pixel)) const {
         int n = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                const Pixel p = at(x, y);
-                n += (p.r != kSky[0] || p.g != kSky[1] || p.b != kSky[2]) ? 1 : 0;
+                n += holds(at(x, y)) ? 1 : 0;
             }
         }
         return n;
     }
+    // Pixels in the rectangle that are not the backdrop.
+    int drawnIn(int x0, int y0, int x1, int y1) const {
+        return countIn(x0, y0, x1, y1, [](Pixel p) {
+            return p.r != kBoardSky[0] || p.g != kBoardSky[1] || p.b != kBoardSky[2];
+        });
+    }
     int whiteIn(int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const Pixel p = at(x, y);
-                n += (p.r > 230 && p.g > 230 && p.b > 230) ? 1 : 0;
-            }
-        }
-        return n;
+        return countIn(x0, y0, x1, y1, [](Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     }
 
     void goLive() {
