@@ -30,13 +30,18 @@ bool MouseOverArea::isMouseSelected() const {
     return mouseSelected;
 }
 
-bool MouseOverArea::considerMouse(int delta) {
+MouseOverArea::ScreenPoint MouseOverArea::mouseInScreen(const render::LWJGLWindow& window) {
     // The inverse of enterOrtho(600, 600): the same integer halves, and y turned down.
     const long long mx = platform::Mouse::getX();
     const long long my = platform::Mouse::getY();
-    const long long sx = mx - (window->getWidth() - kScreenSide) / 2;
-    const long long sy = kScreenSide - (my - (window->getHeight() - kScreenSide) / 2);
-    mouseSelected = box.inside(static_cast<float>(sx), static_cast<float>(sy));
+    const long long sx = mx - (window.getWidth() - kScreenSide) / 2;
+    const long long sy = kScreenSide - (my - (window.getHeight() - kScreenSide) / 2);
+    return {static_cast<float>(sx), static_cast<float>(sy)};
+}
+
+bool MouseOverArea::considerMouse(int delta) {
+    const ScreenPoint mouse = mouseInScreen(*window);
+    mouseSelected = box.inside(mouse.x, mouse.y);
     if (mouseSelected || cursorSelect) {
         on(delta);
         return true;

@@ -13,6 +13,14 @@ namespace lumenfell::marbolix {
 // it is hovered or holds the keyboard or pad selection, and falls otherwise.
 class MouseOverArea {
 public:
+    // A point of the screen space.
+    struct ScreenPoint {
+        float x;
+        float y;
+    };
+    // Where the mouse is in the screen space as `window` centres it.
+    static ScreenPoint mouseInScreen(const render::LWJGLWindow& window);
+
     // (x, y) is the top-left corner in the screen space; `window` centres that space.
     MouseOverArea(render::LWJGLWindow& window, float x, float y, float w, float h);
     virtual ~MouseOverArea() = default;

@@ -318,13 +318,10 @@ void LevelSelectState::selectBackToMenu() {
 }
 
 void LevelSelectState::hoverCells() {
-    // The inverse of the centred 600 by 600 drawing space, as the hot areas compute it.
-    const long long side = 600;
-    const long long sx = Mouse::getX() - (window.getWidth() - side) / 2;
-    const long long sy = side - (Mouse::getY() - (window.getHeight() - side) / 2);
+    const MouseOverArea::ScreenPoint mouse = MouseOverArea::mouseInScreen(window);
     bool hit = false;
     for (const Cell& cell : circles) {
-        if (!cell.circle.inside(static_cast<float>(sx), static_cast<float>(sy))) {
+        if (!cell.circle.inside(mouse.x, mouse.y)) {
             continue;
         }
         const MapToken& place = *cell.token;
