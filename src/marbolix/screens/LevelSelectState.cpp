@@ -78,10 +78,9 @@ void LevelSelectState::init(state::StateBasedGame&) {
             addCircle(x, y, std::nullopt);
         }
     }
-    addCircle(3, 0, "hidden1");
-    addCircle(3, 1, "hidden2");
-    addCircle(4, 1, "hidden3");
-    addCircle(4, 2, "hidden4");
+    for (std::size_t i = 0; i < kBonusPlaces.size(); ++i) {
+        addCircle(kBonusPlaces[i].x, kBonusPlaces[i].y, "hidden" + std::to_string(i + 1));
+    }
 
     initRewards();
 }
@@ -133,10 +132,9 @@ void LevelSelectState::regen(int stars) {
     }
     queueRewards(stars);
     starCountMessage = std::to_string(stars);
-    hasEnoughStars30 = MapStore::hasEnoughStars(3, 0);
-    hasEnoughStars31 = MapStore::hasEnoughStars(3, 1);
-    hasEnoughStars41 = MapStore::hasEnoughStars(4, 1);
-    hasEnoughStars42 = MapStore::hasEnoughStars(4, 2);
+    for (std::size_t i = 0; i < kBonusPlaces.size(); ++i) {
+        hasEnoughStars[i] = MapStore::hasEnoughStars(kBonusPlaces[i].x, kBonusPlaces[i].y);
+    }
     queueEntrances();
 }
 
@@ -172,17 +170,10 @@ bool LevelSelectState::accessible(int x, int y) const {
 }
 
 bool LevelSelectState::isBonusShown(int x, int y) const {
-    if (y == 0 && x == 3) {
-        return hasEnoughStars30;
-    }
-    if (y == 1 && x == 3) {
-        return hasEnoughStars31;
-    }
-    if (y == 1 && x == 4) {
-        return hasEnoughStars41;
-    }
-    if (y == 2 && x == 4) {
-        return hasEnoughStars42;
+    for (std::size_t i = 0; i < kBonusPlaces.size(); ++i) {
+        if (kBonusPlaces[i].x == x && kBonusPlaces[i].y == y) {
+            return hasEnoughStars[i];
+        }
     }
     return false;
 }

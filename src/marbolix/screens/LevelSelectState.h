@@ -164,6 +164,14 @@ public:
     MouseOverArea& getBallArea(int i) { return *ballAreas.at(static_cast<std::size_t>(i)); }
 
 private:
+    // The bonus cells beside the top, in the order of their keys ("hidden1" on) and of
+    // their entrance banners.
+    struct BonusPlace {
+        int x;
+        int y;
+    };
+    static constexpr std::array<BonusPlace, 4> kBonusPlaces{{{3, 0}, {3, 1}, {4, 1}, {4, 2}}};
+
     // A banner waiting or showing; an entrance banner is owned by its place in the queue.
     struct Queued {
         Event* event = nullptr;
@@ -236,14 +244,9 @@ private:
     std::array<std::array<std::unique_ptr<MapToken>, kTableSize>, kTableSize> tokens;
     int starCount = 0;
     std::string starCountMessage;
-    bool hasEnoughStars30 = false;
-    bool hasEnoughStars31 = false;
-    bool hasEnoughStars41 = false;
-    bool hasEnoughStars42 = false;
-    bool opened30 = false;
-    bool opened31 = false;
-    bool opened41 = false;
-    bool opened42 = false;
+    // By bonus place: shown for its stars at the last refresh, and open to play.
+    std::array<bool, kBonusPlaces.size()> hasEnoughStars{};
+    std::array<bool, kBonusPlaces.size()> opened{};
 
     render::Texture* box = nullptr;
     float ballRot = 0.0F;

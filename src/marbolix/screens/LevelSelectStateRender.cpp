@@ -17,7 +17,6 @@ namespace lumenfell::marbolix {
 namespace {
 
 constexpr ScreenRect kTitle{50.0F, -25.0F, 512.0F, 128.0F};
-constexpr std::array<std::pair<int, int>, 4> kBonusPlaces{{{3, 0}, {3, 1}, {4, 1}, {4, 2}}};
 
 constexpr const char* kFindSecretExit = "find the secret exit to play!";
 constexpr const char* kCompleteAbove = "complete the level above to unlock";

@@ -45,13 +45,6 @@ constexpr std::array<Reward, 10> kRewards{{
 // Never compared: an entrance banner is queued by a change of access, not by stars.
 constexpr int kEntranceTarget = 30;
 
-// The bonus levels whose first opening earns an entrance banner, in their order.
-struct Bonus {
-    int x;
-    int y;
-};
-constexpr std::array<Bonus, 4> kBonusCells{{{3, 0}, {3, 1}, {4, 1}, {4, 2}}};
-
 // The display's size, which the banners slide across; a window's own when no display
 // mode is known (no display made yet).
 int displayWidth(const render::LWJGLWindow& window) {
@@ -163,10 +156,9 @@ void LevelSelectState::readRewardMemory() {
 }
 
 void LevelSelectState::initRewards() {
-    opened30 = MapStore::isAccessible(3, 0);
-    opened31 = MapStore::isAccessible(3, 1);
-    opened41 = MapStore::isAccessible(4, 1);
-    opened42 = MapStore::isAccessible(4, 2);
+    for (std::size_t i = 0; i < kBonusPlaces.size(); ++i) {
+        opened[i] = MapStore::isAccessible(kBonusPlaces[i].x, kBonusPlaces[i].y);
+    }
 
     glEnable(GL_LIGHTING);
     configureLighting();
@@ -228,15 +220,14 @@ void LevelSelectState::storeRewardMemoryWhenSettled() {
 }
 
 void LevelSelectState::queueEntrances() {
-    const std::array<bool*, 4> opened{&opened30, &opened31, &opened41, &opened42};
-    for (std::size_t i = 0; i < kBonusCells.size(); ++i) {
-        const Bonus& cell = kBonusCells[i];
+    for (std::size_t i = 0; i < kBonusPlaces.size(); ++i) {
+        const BonusPlace& cell = kBonusPlaces[i];
         const bool now = MapStore::isAccessible(cell.x, cell.y);
-        if (*opened[i] != now) {
+        if (opened[i] != now) {
             std::unique_ptr<Event> banner = createLevelEvent(cell.x, cell.y);
             Event* shown = banner.get();
             events.push_back(Queued{shown, std::move(banner)});
-            *opened[i] = now;
+            opened[i] = now;
         }
     }
 }
