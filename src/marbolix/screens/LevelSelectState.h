@@ -182,8 +182,8 @@ private:
     void readRewardMemory();
     // The bonus levels' first state, the lights, the ball slots and the reward banners.
     void initRewards();
-    void configureLighting();
-    // Steps 2 and 3 of an update: true while a banner holds the screen.
+    // Moves the banner showing on, or brings on the next one waiting: true while a banner
+    // holds the screen.
     bool updateBanners(int delta);
     void hover(int delta);
     void moveByControls();

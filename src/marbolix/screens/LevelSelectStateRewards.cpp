@@ -161,7 +161,7 @@ void LevelSelectState::initRewards() {
     }
 
     glEnable(GL_LIGHTING);
-    configureLighting();
+    lighting.configure();
 
     for (int i = 0; i < kBalls; ++i) {
         ballAreas[static_cast<std::size_t>(i)] = std::make_unique<MouseOverArea>(
@@ -185,10 +185,6 @@ void LevelSelectState::initRewards() {
             *this, reward.target, "You unlocked the", Ball::renderers.at(n)->getName() + "!",
             Ball::rendererIcons.at(n), [ball] { Configuration::setBallAvailable(ball); }));
     }
-}
-
-void LevelSelectState::configureLighting() {
-    lighting.configure();
 }
 
 std::unique_ptr<LevelSelectState::Event> LevelSelectState::createLevelEvent(int x, int y) {
