@@ -7,18 +7,7 @@
 # is found in it from the end: the recording stops when the game does.
 source "$(dirname "$0")/lib/common.sh"
 e2e_init audio
-WAVE="$E2E_DIR/sound.wav"
-cat >"$E2E_DIR/alsoft.conf" <<EOF
-[general]
-drivers = wave
-frequency = 44100
-channels = stereo
-sample-type = int16
-[wave]
-file = $WAVE
-EOF
-unset ALSOFT_DRIVERS
-export ALSOFT_CONF="$E2E_DIR/alsoft.conf"
+record_sound
 start_xvfb 1024x768x24
 start_game
 

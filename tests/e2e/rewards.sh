@@ -8,18 +8,7 @@
 source "$(dirname "$0")/lib/common.sh"
 : "${MARBOLIX_SOURCE_DIR:?the source tree, where the levels are drawn}"
 e2e_init rewards
-WAVE="$E2E_DIR/sound.wav"
-cat >"$E2E_DIR/alsoft.conf" <<EOF
-[general]
-drivers = wave
-frequency = 44100
-channels = stereo
-sample-type = int16
-[wave]
-file = $WAVE
-EOF
-unset ALSOFT_DRIVERS
-export ALSOFT_CONF="$E2E_DIR/alsoft.conf"
+record_sound
 start_xvfb 1024x768x24
 
 # --- the settings fixture: a star on each of the first 20 levels, music off ------------

@@ -67,6 +67,23 @@ wait_until() {
     done
 }
 
+# record_sound: the game's sound goes to $WAVE through OpenAL Soft's wave writer, in
+# place of the null driver: 16-bit stereo at 44100 Hz, written as it plays.
+record_sound() {
+    WAVE="$E2E_DIR/sound.wav"
+    cat >"$E2E_DIR/alsoft.conf" <<EOF
+[general]
+drivers = wave
+frequency = 44100
+channels = stereo
+sample-type = int16
+[wave]
+file = $WAVE
+EOF
+    unset ALSOFT_DRIVERS
+    export ALSOFT_CONF="$E2E_DIR/alsoft.conf"
+}
+
 # start_xvfb SCREEN (e.g. 1024x768x24). The server picks a free display itself; servers
 # started at the same moment can still collide, so every test starts its server under
 # the lock the C++ tests use.
