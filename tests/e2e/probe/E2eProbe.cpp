@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "marbolix/Prefs.h"
@@ -200,8 +201,7 @@ public:
 
     // The root mean square of the samples from `from` to `to` seconds.
     double level(double from, double to) const {
-        const auto first = static_cast<std::size_t>(std::max(0.0, from) * rate);
-        const auto last = std::min(mono.size(), static_cast<std::size_t>(std::max(0.0, to) * rate));
+        const auto [first, last] = stretch(from, to);
         if (first >= last) {
             return 0.0;
         }
@@ -216,8 +216,7 @@ public:
     // seconds, that lies between the two frequencies: near 1 for a tone of that pitch,
     // near 0 for other sounds. Goertzel filters a bin apart (4 Hz) make the band.
     double toneShare(double from, double to, double low, double high) const {
-        const auto first = static_cast<std::size_t>(std::max(0.0, from) * rate);
-        const auto last = std::min(mono.size(), static_cast<std::size_t>(std::max(0.0, to) * rate));
+        const auto [first, last] = stretch(from, to);
         const auto window = static_cast<std::size_t>(rate / 4);
         double best = 0.0;
         for (std::size_t start = first; window > 0 && start + window <= last; start += window / 2) {
@@ -248,6 +247,12 @@ public:
     }
 
 private:
+    // The samples from `from` to `to` seconds: the first one and the one past the last.
+    std::pair<std::size_t, std::size_t> stretch(double from, double to) const {
+        return {static_cast<std::size_t>(std::max(0.0, from) * rate),
+                std::min(mono.size(), static_cast<std::size_t>(std::max(0.0, to) * rate))};
+    }
+
     static std::uint32_t little(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
         std::uint32_t value = 0;
         for (int i = size - 1; i >= 0; --i) {
@@ -257,16 +262,20 @@ private:
     }
 };
 
-int measureSound(int argc, char** argv) {
+// seconds, level or tone, as the usage gives them.
+int measureSound(const std::string& command, char** argv) {
     const WaveRecording wave(argv[2]);
     if (!wave.valid) {
         std::cerr << "e2e_probe: not a 16-bit PCM recording: " << argv[2] << "\n";
         return 1;
     }
-    if (argc == 3) {
+    if (command == "seconds") {
         std::printf("%.3f\n", wave.seconds());
-    } else {
+    } else if (command == "level") {
         std::printf("%.5f\n", wave.level(std::atof(argv[3]), std::atof(argv[4])));
+    } else {
+        std::printf("%.3f\n", wave.toneShare(std::atof(argv[3]), std::atof(argv[4]),
+                                             std::atof(argv[5]), std::atof(argv[6])));
     }
     return 0;
 }
@@ -296,17 +305,6 @@ int putSetting(const std::filesystem::path& folder, const std::string& key, cons
     } else {
         return usage();
     }
-    return 0;
-}
-
-int measureTone(char** argv) {
-    const WaveRecording wave(argv[2]);
-    if (!wave.valid) {
-        std::cerr << "e2e_probe: not a 16-bit PCM recording: " << argv[2] << "\n";
-        return 1;
-    }
-    std::printf("%.3f\n", wave.toneShare(std::atof(argv[3]), std::atof(argv[4]), std::atof(argv[5]),
-                                         std::atof(argv[6])));
     return 0;
 }
 
@@ -342,7 +340,7 @@ int main(int argc, char** argv) {
         return putSetting(argv[2], argv[3], argv[4], argv[5]);
     }
     if (command == "tone" && argc == 7) {
-        return measureTone(argv);
+        return measureSound(command, argv);
     }
     if (command == "close" && argc == 3) {
         return closeWindow(argv[2]);
@@ -350,11 +348,8 @@ int main(int argc, char** argv) {
     if (command == "count" && (argc == 10 || (argc == 11 && std::string(argv[10]) == "not"))) {
         return countPixels(argv, argc == 11);
     }
-    if (command == "seconds" && argc == 3) {
-        return measureSound(argc, argv);
-    }
-    if (command == "level" && argc == 5) {
-        return measureSound(argc, argv);
+    if ((command == "seconds" && argc == 3) || (command == "level" && argc == 5)) {
+        return measureSound(command, argv);
     }
     return usage();
 }
