@@ -30,7 +30,7 @@ float left(int x, int y) {
 }  // namespace
 
 void LevelSelectState::render(state::StateBasedGame&, int delta) {
-    const int b = (window.getWidth() - 600) / 2;
+    const int b = screenOffset(window.getWidth());
 
     // The hovered slot's frame grows only while the same available ball stays hovered.
     if (selectedBall != -1 && selectedBall == lastSelectedBall &&
