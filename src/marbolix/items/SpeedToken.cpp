@@ -1,9 +1,6 @@
 #include "marbolix/items/SpeedToken.h"
 
 #include "marbolix/play/Ball.h"
-#include "render/models/obj/ObjLoader.h"
-#include "render/texture/TextureLoader.h"
-#include "sound/SoundStore.h"
 
 namespace lumenfell::marbolix {
 
@@ -12,13 +9,11 @@ void SpeedToken::apply(Ball& ball) const {
 }
 
 std::unique_ptr<MapElement> SpeedToken::copy(Map& level) const {
-    return std::make_unique<SpeedToken>(level, x, y, idText("speed"));
+    return std::make_unique<SpeedToken>(level, x, y, idText());
 }
 
 void SpeedToken::init() {
-    model = render::ObjLoader::loadObj("res/shrink.obj");
-    collect = sound::SoundStore::get().getOgg("res/sounds/speedup.ogg");
-    texture = render::TextureLoader::get().getTextureLinear("res/fast.tga");
+    kind.load("res/shrink.obj", "res/sounds/speedup.ogg", "res/fast.tga");
 }
 
 }  // namespace lumenfell::marbolix

@@ -5,15 +5,6 @@
 
 #include "marbolix/items/Token.h"
 
-namespace lumenfell::render {
-class ObjModel;
-class Texture;
-}  // namespace lumenfell::render
-
-namespace lumenfell::sound {
-class Sound;
-}
-
 namespace lumenfell::marbolix {
 
 // A token that lets the ball keep more of its speed for a while ("speed" or "speed,<ms>").
@@ -23,19 +14,14 @@ public:
     // sounds for the loading screen while loading is deferred).
     static void init();
 
-    SpeedToken(Map& map, float x, float y, const std::string& id) : Token(map, x, y, id) {}
+    SpeedToken(Map& map, float x, float y, const std::string& id) : Token(map, x, y, id, kind) {}
 
     std::unique_ptr<MapElement> copy(Map& map) const override;
 
-    static inline render::ObjModel* model = nullptr;
-    static inline sound::Sound* collect = nullptr;
-    static inline render::Texture* texture = nullptr;
+    static inline Kind kind{"speed"};
 
 private:
     void apply(Ball& ball) const override;
-    sound::Sound* collectSound() const override { return collect; }
-    render::Texture* faceTexture() const override { return texture; }
-    render::ObjModel* tokenModel() const override { return model; }
 };
 
 }  // namespace lumenfell::marbolix

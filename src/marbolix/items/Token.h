@@ -27,6 +27,18 @@ class Token : public MapElement {
 public:
     static constexpr int kDefaultLength = 10000;
 
+    // What every token of one kind shares: the word of its id, and the model, face and
+    // sound its class's init loads. Looked up when used, as level templates are read
+    // before the resources exist.
+    struct Kind {
+        const char* word;
+        render::ObjModel* model = nullptr;
+        sound::Sound* collect = nullptr;
+        render::Texture* texture = nullptr;
+
+        void load(const char* modelFile, const char* soundFile, const char* textureFile);
+    };
+
     Body* getBody() override { return &body; }
     Shape* getShape() override { return &bounds; }
     void createImpl() override {}
@@ -41,20 +53,18 @@ public:
 
 protected:
     // Throws std::invalid_argument when the number after the word does not read.
-    Token(Map& map, float x, float y, const std::string& id);
+    Token(Map& map, float x, float y, const std::string& id, const Kind& kind);
 
     // The copy's id: the word, a comma and the length.
-    std::string idText(const char* word) const;
+    std::string idText() const;
 
     float x;
     float y;
 
 private:
     virtual void apply(Ball& ball) const = 0;
-    virtual sound::Sound* collectSound() const = 0;
-    virtual render::Texture* faceTexture() const = 0;
-    virtual render::ObjModel* tokenModel() const = 0;
 
+    const Kind* shared;
     Circle bounds;
     float zrot;
     Map* map;

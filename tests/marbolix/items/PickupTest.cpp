@@ -83,8 +83,8 @@ TEST(PickupTest, TokensShrinkOrSpeedTheBallForTheirLength) {
                          Case{"shrink,3000,9", true, 3000}, Case{"speed,2000", false, 2000},
                          Case{"speed", false, 10000}}) {
         SCOPED_TRACE(c.id);
-        SoundSlot shrinkSound(ShrinkToken::collect);
-        SoundSlot speedSound(SpeedToken::collect);
+        SoundSlot shrinkSound(ShrinkToken::kind.collect);
+        SoundSlot speedSound(SpeedToken::kind.collect);
         LevelFixture f;
         f.floor(0, 0, 30, 30);
         Ball& ball = f.ball(1, 1);
