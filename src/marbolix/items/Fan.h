@@ -54,7 +54,6 @@ public:
 
     float getX() const { return x; }
     float getY() const { return y; }
-    int getID() const { return 0; }
 
     // The wind.
     bool finished() const override { return false; }

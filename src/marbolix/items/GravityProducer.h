@@ -21,7 +21,6 @@ class Map;
 // its centre, the harder the nearer.
 class GravityProducer final : public MapElement {
 public:
-    static constexpr float LIFE = 600.0F;
     static constexpr float POWER = 0.006F;
     static constexpr float kRadius = 0.6F;
     // The squared reach of the pull.
@@ -46,8 +45,6 @@ public:
 
     float getX() const { return x; }
     float getY() const { return y; }
-    int getID() const { return 0; }
-    bool finished() const { return false; }
 
 private:
     float x;

@@ -39,8 +39,6 @@ public:
 
     float getX() const { return x; }
     float getY() const { return y; }
-    int getID() const { return 0; }
-    bool finished() const { return false; }
     // The look chosen from the id; null before the class's textures are loaded.
     render::Texture* getTexture() const { return texture; }
 

@@ -52,8 +52,6 @@ public:
 
     float getX() const { return x; }
     float getY() const { return y; }
-    int getID() const { return 0; }
-    bool finished() const { return false; }
 
     bool areOut() const { return spikesOut; }
     // The area the spikes fill when out, or null for an angle without one.
