@@ -182,14 +182,15 @@ void Fence::createEnergy(ParticleProvider& provider, render::ParticleEngine& eng
         jx = 0.995F + 0.01F * random();
         jy = 0.995F + 0.01F * random();
     }
-    const auto life = static_cast<int>((1.0F - f) * 500.0F);
+    const auto life = static_cast<int>((1.0F - f) * LIFE);
     const float dx = tx - x;
     const float dy = ty - y;
     const float bx = (x + f * dx) * jx;
     const float by = (y + f * dy) * jy;
     // Every particle reaches the partner post at the end of its life.
-    const float vx = dx / 0.5F;
-    const float vy = dy / 0.5F;
+    constexpr float kCrossing = LIFE / 1000.0F;
+    const float vx = dx / kCrossing;
+    const float vy = dy / kCrossing;
     const auto height = [&](int p) {
         return 0.6F + 0.2F * static_cast<float>(FastTrig::cos(engine.getLife(p) / 10.0F));
     };

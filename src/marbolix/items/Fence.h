@@ -33,6 +33,7 @@ class Map;
 // is drawn by particles only.
 class Fence final : public MapElement, public ParticleEffect {
 public:
+    // How long (ms) a beam particle takes from one end of the beam to the other.
     static constexpr float LIFE = 500.0F;
     static constexpr int kInterval = 2000;
     static constexpr int kTableSize = 5000;
