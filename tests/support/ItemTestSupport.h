@@ -27,16 +27,6 @@ private:
     sound::Sound*& slot_;
 };
 
-// The lean (degrees) that rolls a ball towards +x, -x, +y or -y.
-struct Lean {
-    float rx;
-    float ry;
-};
-constexpr Lean kTowardsPlusX{0.0F, 10.0F};
-constexpr Lean kTowardsMinusX{0.0F, -10.0F};
-constexpr Lean kTowardsPlusY{-10.0F, 0.0F};
-constexpr Lean kTowardsMinusY{10.0F, 0.0F};
-
 inline float speedOf(const marbolix::Ball& ball) {
     return std::hypot(ball.getVelocityX(), ball.getVelocityY());
 }
