@@ -124,58 +124,8 @@ void Bridge::renderBox() {
 }
 
 void Bridge::renderEdges() {
-    const float x = box.getX();
-    const float y = box.getY();
-    const float x2 = box.getX2();
-    const float y2 = box.getY2();
-    const float bottom = h * 0.5F;
-    // Along a face, (its coordinate + u) × 0.5 and 0 at the deck, h × 0.5 at the base.
-    const auto along = [](float a, float u, float t) { glTexCoord2f((a + u) * 0.5F, t); };
-
     glBegin(GL_QUADS);
-    float u = std::fmod(y, 2.0F);
-    glNormal3f(0.0F, 1.0F, 0.0F);
-    along(x, u, 0.0F);
-    glVertex3f(x, y, kDeck);
-    along(x, u, bottom);
-    glVertex3f(x, y, h);
-    along(x2, u, bottom);
-    glVertex3f(x2, y, h);
-    along(x2, u, 0.0F);
-    glVertex3f(x2, y, kDeck);
-
-    u = std::fmod(x2, 2.0F) + 1.0F;
-    glNormal3f(0.0F, 1.0F, 0.0F);
-    along(x, u, 0.0F);
-    glVertex3f(x, y2, kDeck);
-    along(x2, u, 0.0F);
-    glVertex3f(x2, y2, kDeck);
-    along(x2, u, bottom);
-    glVertex3f(x2, y2, h);
-    along(x, u, bottom);
-    glVertex3f(x, y2, h);
-
-    u = std::fmod(x, 2.0F);
-    glNormal3f(1.0F, 0.0F, 0.0F);
-    along(y, u, 0.0F);
-    glVertex3f(x, y, kDeck);
-    along(y2, u, 0.0F);
-    glVertex3f(x, y2, kDeck);
-    along(y2, u, bottom);
-    glVertex3f(x, y2, h);
-    along(y, u, bottom);
-    glVertex3f(x, y, h);
-
-    u = std::fmod(x2, 2.0F) + 1.0F;
-    glNormal3f(1.0F, 0.0F, 0.0F);
-    along(y, u, 0.0F);
-    glVertex3f(x2, y, kDeck);
-    along(y, u, bottom);
-    glVertex3f(x2, y, h);
-    along(y2, u, bottom);
-    glVertex3f(x2, y2, h);
-    along(y2, u, 0.0F);
-    glVertex3f(x2, y2, kDeck);
+    renderSides(box, box, kDeck, h, 0.5F, h * 0.5F);
     glEnd();
 }
 

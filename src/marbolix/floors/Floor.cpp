@@ -306,45 +306,49 @@ void Floor::renderEdges() {
     const float s = style.getTextureScale() * 0.5F;
     const bool narrow = local.getWidth() < kNarrow || local.getHeight() < kNarrow;
     const float us = wood && narrow ? 0.1F : s;
-    const float bottom = h * s;
-    const float x = local.getX();
-    const float y = local.getY();
-    const float x2 = local.getX2();
-    const float y2 = local.getY2();
-    const auto corner = [us](float u, float offset, float v, float vx, float vy, float vz) {
-        glTexCoord2f((u + offset) * us, v);
+    glBegin(GL_QUADS);
+    renderSides(t, local, 0.0F, h, us, h * s);
+    glEnd();
+}
+
+void Floor::renderSides(const AABox& tex, const AABox& at, float top, float base, float uScale,
+                        float vBase) {
+    const float x = at.getX();
+    const float y = at.getY();
+    const float x2 = at.getX2();
+    const float y2 = at.getY2();
+    const auto corner = [uScale](float u, float offset, float v, float vx, float vy, float vz) {
+        glTexCoord2f((u + offset) * uScale, v);
         glVertex3f(vx, vy, vz);
     };
 
-    glBegin(GL_QUADS);
     float offset = std::fmod(y, 2.0F);
     glNormal3f(0.0F, 1.0F, 0.0F);
-    corner(t.getX(), offset, 0.0F, x, y, 0.0F);
-    corner(t.getX(), offset, bottom, x, y, h);
-    corner(t.getX2(), offset, bottom, x2, y, h);
-    corner(t.getX2(), offset, 0.0F, x2, y, 0.0F);
+    corner(tex.getX(), offset, 0.0F, x, y, top);
+    corner(tex.getX(), offset, vBase, x, y, base);
+    corner(tex.getX2(), offset, vBase, x2, y, base);
+    corner(tex.getX2(), offset, 0.0F, x2, y, top);
 
     offset = std::fmod(x2, 2.0F) + 1.0F;
     glNormal3f(0.0F, 1.0F, 0.0F);
-    corner(t.getX(), offset, 0.0F, x, y2, 0.0F);
-    corner(t.getX2(), offset, 0.0F, x2, y2, 0.0F);
-    corner(t.getX2(), offset, bottom, x2, y2, h);
-    corner(t.getX(), offset, bottom, x, y2, h);
+    corner(tex.getX(), offset, 0.0F, x, y2, top);
+    corner(tex.getX2(), offset, 0.0F, x2, y2, top);
+    corner(tex.getX2(), offset, vBase, x2, y2, base);
+    corner(tex.getX(), offset, vBase, x, y2, base);
 
     offset = std::fmod(x, 2.0F);
     glNormal3f(1.0F, 0.0F, 0.0F);
-    corner(t.getY(), offset, 0.0F, x, y, 0.0F);
-    corner(t.getY2(), offset, 0.0F, x, y2, 0.0F);
-    corner(t.getY2(), offset, bottom, x, y2, h);
-    corner(t.getY(), offset, bottom, x, y, h);
+    corner(tex.getY(), offset, 0.0F, x, y, top);
+    corner(tex.getY2(), offset, 0.0F, x, y2, top);
+    corner(tex.getY2(), offset, vBase, x, y2, base);
+    corner(tex.getY(), offset, vBase, x, y, base);
 
     offset = std::fmod(x2, 2.0F) + 1.0F;
     glNormal3f(1.0F, 0.0F, 0.0F);
-    corner(t.getY(), offset, 0.0F, x2, y, 0.0F);
-    corner(t.getY(), offset, bottom, x2, y, h);
-    corner(t.getY2(), offset, bottom, x2, y2, h);
-    corner(t.getY2(), offset, 0.0F, x2, y2, 0.0F);
-    glEnd();
+    corner(tex.getY(), offset, 0.0F, x2, y, top);
+    corner(tex.getY(), offset, vBase, x2, y, base);
+    corner(tex.getY2(), offset, vBase, x2, y2, base);
+    corner(tex.getY2(), offset, 0.0F, x2, y2, top);
 }
 
 }  // namespace lumenfell::marbolix

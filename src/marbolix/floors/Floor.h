@@ -105,6 +105,11 @@ protected:
     // The style's texture, looked up at the first drawing: a level read before the
     // textures were loaded still finds its own.
     render::Texture& styleTexture();
+    // The four sides of a slab over `at`, between a begin and an end of quads, from
+    // `top` down to `base`. Along a face the texture runs from `tex`'s coordinates,
+    // shifted by where the face lies, at `uScale` a unit; down it, from 0 to `vBase`.
+    static void renderSides(const AABox& tex, const AABox& at, float top, float base, float uScale,
+                            float vBase);
 
     AABox box{0.0F, 0.0F, 0.0F, 0.0F};
     render::Texture* texture = nullptr;
