@@ -30,13 +30,7 @@ void FallingBridge::init() {
 
 FallingBridge::FallingBridge(std::optional<std::string> bridgeId, Map& level, float bx, float by,
                              float bwidth, float bheight, float thickness)
-    : Floor(std::move(bridgeId)),
-      map(&level),
-      height(bheight),
-      width(bwidth),
-      x(bx),
-      y(by),
-      horizontal(bwidth > bheight) {
+    : Floor(std::move(bridgeId)), map(&level), horizontal(bwidth > bheight) {
     box.set(bx, by, bwidth, bheight);
     h = -thickness;
 }
@@ -72,11 +66,11 @@ void FallingBridge::createImpl() {
     try {
         std::unique_ptr<FlipBlock> strip;
         if (horizontal) {
-            strip = std::make_unique<FlipBlock>(*this, *map, x, y, 0.1F, height, 0.1F,
-                                                Block::Type::INVISIBLE);
+            strip = std::make_unique<FlipBlock>(*this, *map, box.getX(), box.getY(), 0.1F,
+                                                box.getHeight(), 0.1F, Block::Type::INVISIBLE);
         } else {
-            strip = std::make_unique<FlipBlock>(*this, *map, x, y, width, 0.1F, 0.1F,
-                                                Block::Type::INVISIBLE);
+            strip = std::make_unique<FlipBlock>(*this, *map, box.getX(), box.getY(), box.getWidth(),
+                                                0.1F, 0.1F, Block::Type::INVISIBLE);
         }
         hinge = strip.get();
         map->addItem(std::move(strip));

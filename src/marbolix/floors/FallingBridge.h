@@ -82,10 +82,6 @@ private:
     float ang = 90.0F;
     Map* map;
     bool complete = false;
-    float height;
-    float width;
-    float x;
-    float y;
     bool wobble = false;
     bool horizontal;
     bool wobblea = false;

@@ -31,17 +31,9 @@ void Tube::init() {
 
 Tube::Tube(std::optional<std::string> tubeId, Map& level, float tx, float ty, float twidth,
            float theight, float thickness)
-    : Floor(std::move(tubeId)), map(&level), x(tx), y(ty), width(twidth), height(theight) {
-    if (width > height) {
-        horizontal = true;
-        height = 1.0F;
-    } else {
-        width = 1.0F;
-    }
-    box.set(x, y, width, height);
+    : Floor(std::move(tubeId)), horizontal(twidth > theight), map(&level) {
+    box.set(tx, ty, horizontal ? twidth : 1.0F, horizontal ? 1.0F : theight);
     h = -thickness;
-    xp = x + width / 2.0F;
-    yp = y + height / 2.0F;
 }
 
 void Tube::createImpl() {
@@ -50,6 +42,10 @@ void Tube::createImpl() {
             map->addItem(std::make_unique<Block>(*map, wx, wy, ww, wh, kWallHeight,
                                                  Block::Type::INVISIBLE, false));
         };
+        const float x = box.getX();
+        const float y = box.getY();
+        const float width = box.getWidth();
+        const float height = box.getHeight();
         if (horizontal) {
             wall(x, y - kWall, width, kWall);
             wall(x, y + height, width, kWall);
@@ -77,7 +73,7 @@ void Tube::renderOtherImpl(int /*delta*/, bool /*reflected*/) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
-    glTranslatef(xp, yp, kRadius);
+    glTranslatef(box.getX() + box.getWidth() / 2.0F, box.getY() + box.getHeight() / 2.0F, kRadius);
     glColor4f(1.0F, 1.0F, 1.0F, 0.9F);
     if (texture != nullptr) {
         texture->bind();

@@ -47,14 +47,8 @@ public:
     static inline render::Texture* texture = nullptr;
 
 private:
-    float xp;
-    float yp;
-    bool horizontal = false;
+    bool horizontal;
     Map* map;
-    float x;
-    float y;
-    float width;
-    float height;
 };
 
 }  // namespace lumenfell::marbolix
