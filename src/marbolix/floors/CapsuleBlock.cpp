@@ -19,16 +19,11 @@ void CapsuleBlock::init() {
 }
 
 CapsuleBlock::CapsuleBlock(float ax1, float ay1, float ax2, float ay2, float r)
-    : x1(ax1),
-      y1(ay1),
-      x2(ax2),
-      y2(ay2),
-      radius(r),
-      shape(render::Tuple2(ax1, ay1), render::Tuple2(ax2, ay2), r),
-      body(shape) {}
+    : shape(render::Tuple2(ax1, ay1), render::Tuple2(ax2, ay2), r), body(shape) {}
 
 std::unique_ptr<MapElement> CapsuleBlock::copy(Map& /*map*/) const {
-    return std::make_unique<CapsuleBlock>(x1, y1, x2, y2, radius);
+    return std::make_unique<CapsuleBlock>(shape.getP1().x, shape.getP1().y, shape.getP2().x,
+                                          shape.getP2().y, shape.getRadius());
 }
 
 void CapsuleBlock::destroy() {
@@ -39,7 +34,10 @@ void CapsuleBlock::renderImpl(int /*delta*/, bool /*reflected*/) {
     if (crate != nullptr) {
         crate->bind();
     }
-    list.draw([this] { renderCapsule(x1, y1, x2, y2, radius); });
+    list.draw([this] {
+        renderCapsule(shape.getP1().x, shape.getP1().y, shape.getP2().x, shape.getP2().y,
+                      shape.getRadius());
+    });
 }
 
 void CapsuleBlock::renderCapsule(float x1, float y1, float x2, float y2, float radius) {

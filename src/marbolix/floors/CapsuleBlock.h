@@ -37,11 +37,6 @@ public:
     static inline render::Texture* crate = nullptr;
 
 private:
-    float x1;
-    float y1;
-    float x2;
-    float y2;
-    float radius;
     Capsule shape;
     Body body;
     render::DisplayList list;

@@ -8,6 +8,8 @@
 
 namespace lumenfell::marbolix {
 
+class CapsuleOutline;
+
 // A floor of constant width between two end points, closed by a half disc at each
 // end: the ball stands on it wherever it overlaps the capsule. It never moves, falls
 // or fades. Its class resources are the floor's.
@@ -32,12 +34,10 @@ public:
     const Capsule& getBounds() const { return bounds; }
 
 private:
+    // The outline drawn, from the shape's ends and radius.
+    CapsuleOutline outline() const;
+
     Capsule bounds;
-    float x1;
-    float x2;
-    float y1;
-    float y2;
-    float radius;
 };
 
 }  // namespace lumenfell::marbolix

@@ -21,11 +21,12 @@ void Cylinder::init() {
 }
 
 Cylinder::Cylinder(float cx, float cy, float r, float base, float lid)
-    : bounds(cx, cy, r), x(cx), y(cy), rad(r), top(lid), bottom(base), body(bounds) {}
+    : bounds(cx, cy, r), top(lid), bottom(base), body(bounds) {}
 
 std::unique_ptr<MapElement> Cylinder::copy(Map& /*map*/) const {
     try {
-        return std::make_unique<Cylinder>(x, y, rad, bottom, top);
+        return std::make_unique<Cylinder>(bounds.getX(), bounds.getY(), bounds.getRadius(), bottom,
+                                          top);
     } catch (const std::exception& failure) {
         util::Log::log(failure);
         return nullptr;
@@ -40,7 +41,8 @@ void Cylinder::renderImpl(int /*delta*/, bool /*reflected*/) {
     if (texture != nullptr) {
         texture->bind();
     }
-    list.draw([this] { renderCylinder(x, y, rad, top, bottom); });
+    list.draw(
+        [this] { renderCylinder(bounds.getX(), bounds.getY(), bounds.getRadius(), top, bottom); });
 }
 
 void Cylinder::renderCylinder(float x, float y, float rad, float top, float bottom, bool caps) {

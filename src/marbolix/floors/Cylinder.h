@@ -42,9 +42,6 @@ public:
 
 private:
     Circle bounds;
-    float x;
-    float y;
-    float rad;
     float top;
     float bottom;
     render::DisplayList list;
