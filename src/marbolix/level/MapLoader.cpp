@@ -187,24 +187,18 @@ void MapLoader::considerFloor(const Attributes& a) {
     if (!hasFill(a, "none")) {
         return;
     }
-    const float x = length(a, "x", *tag);
-    const float y = length(a, "y", *tag);
-    const float w = length(a, "width", *tag);
-    const float h = length(a, "height", *tag);
+    const Rect r = readRect(a);
     const std::string& stroke = required(a, "stroke", *tag);
-    const std::optional<std::string> id = optionalAttribute(a, "id");
-    consider(x, y);
-    consider(x + w, y + h);
     if (stroke == "#ff0000") {
-        map->addItem(std::make_unique<Roof>(*map, x, y, w, h, 0.1F));
+        map->addItem(std::make_unique<Roof>(*map, r.x, r.y, r.w, r.h, 0.1F));
     } else if (stroke == "#0000ff") {
-        map->addFloor(std::make_unique<Bridge>(id, x, y, w, h, 0.3F));
+        map->addFloor(std::make_unique<Bridge>(r.id, r.x, r.y, r.w, r.h, 0.3F));
     } else if (stroke == "#00ffff") {
-        map->addFloor(std::make_unique<Tube>(id, *map, x, y, w, h, 0.3F));
+        map->addFloor(std::make_unique<Tube>(r.id, *map, r.x, r.y, r.w, r.h, 0.3F));
     } else if (stroke == "#ffff00") {
-        map->addFloor(std::make_unique<FallingBridge>(id, *map, x, y, w, h, 0.3F));
+        map->addFloor(std::make_unique<FallingBridge>(r.id, *map, r.x, r.y, r.w, r.h, 0.3F));
     } else {
-        map->addFloor(marbleFloor(id, x, y, w, h));
+        map->addFloor(marbleFloor(r.id, r.x, r.y, r.w, r.h));
     }
 }
 
