@@ -59,7 +59,7 @@ Block::Block(Map& level, float x, float y, float width, float height, float heig
       drawnY(y),
       drawnWidth(width),
       drawnHeight(height) {
-    if (isDoor()) {
+    if (isDoor(type)) {
         box.setX(x + kDoorInset);
         box.setWidth(width - 2.0F * kDoorInset);
         box.setY(y + kDoorInset);
@@ -86,7 +86,7 @@ Block::Block(Map& level, float x, float y, float width, float height, float heig
     }
 }
 
-bool Block::isDoor() const {
+bool Block::isDoor(Type type) {
     return type == Type::RED || type == Type::BLUE || type == Type::YELLOW;
 }
 
@@ -235,7 +235,7 @@ void Block::renderImpl(int /*delta*/, bool reflected) {
 }
 
 void Block::renderBox(const AABox& box, float h, Type type) {
-    renderSolid(box, 0.0F, h, type == Type::RED || type == Type::BLUE || type == Type::YELLOW);
+    renderSolid(box, 0.0F, h, isDoor(type));
 }
 
 void Block::renderSolid(const AABox& box, float base, float h, bool bottom) {

@@ -89,7 +89,8 @@ private:
     // The shared texture of this block's type, looked up when drawn: level templates
     // are read before the textures exist.
     render::Texture* textureOfType() const;
-    bool isDoor() const;
+    // The red, blue and yellow doors: inset from their rectangle, drawn with a bottom.
+    static bool isDoor(Type type);
 
     Type type;
     AABox box;
