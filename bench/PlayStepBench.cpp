@@ -123,7 +123,7 @@ void BM_PlayStep(benchmark::State& state) {
     int n = kSteps;
     std::uint64_t stepAllocations = 0;
     std::int64_t steps = 0;
-    std::int64_t restarts = 0;
+    std::int64_t phaseChanges = 0;
     for (auto _ : state) {
         if (n == kSteps) {
             state.PauseTiming();
@@ -144,7 +144,7 @@ void BM_PlayStep(benchmark::State& state) {
         const InGameState::Phase phase = d.phase();
         d.step();
         if (d.phase() != phase) {
-            ++restarts;
+            ++phaseChanges;
         }
         stepAllocations += benchsupport::allocations.load(std::memory_order_relaxed) - before;
         ++steps;
@@ -152,7 +152,7 @@ void BM_PlayStep(benchmark::State& state) {
     }
     state.counters["allocations_per_step"] =
         benchmark::Counter(static_cast<double>(stepAllocations) / static_cast<double>(steps));
-    state.counters["phase_changes"] = benchmark::Counter(static_cast<double>(restarts));
+    state.counters["phase_changes"] = benchmark::Counter(static_cast<double>(phaseChanges));
     state.counters["particles"] = benchmark::Counter(
         static_cast<double>(d.screen().getEmitter().getEngine().getParticleCount()));
 }
