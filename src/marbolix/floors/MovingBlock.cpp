@@ -72,7 +72,7 @@ void MovingBlock::update(GlobalEmitter& /*emitter*/, int delta, float /*rx*/, fl
 void MovingBlock::hit(Body& /*other*/) {
     const auto knock = [this] {
         stopped = true;
-        playEffect(thud, 0.3F + 0.5F * static_cast<float>(Ball::random()), 0.2F);
+        playEffect(thud, 0.3F + 0.5F * Ball::randomFloat(), 0.2F);
         timer = kThudGap;
     };
     if (movex && body.getVelocityX() == 0.0F && !stopped) {

@@ -19,7 +19,7 @@ bool Bouncer::hit(Ball* ball, float /*depth*/) {
         ball->adjustVelocity((x - ball->getX()) * kKick, (y - ball->getY()) * kKick);
     }
     scale = 0.3F;
-    playEffect(rebound, 0.9F + 0.1F * static_cast<float>(Ball::random()), 1.0F);
+    playEffect(rebound, 0.9F + 0.1F * Ball::randomFloat(), 1.0F);
     return false;
 }
 

@@ -118,7 +118,7 @@ void Fan::update(ParticleProvider& provider, render::ParticleEngine& engine, int
         return;
     }
     engine.setSize(p, 0.05F);
-    engine.setColor(p, 1.0F, 1.0F, 1.0F, 0.8F + 0.2F * static_cast<float>(Ball::random()));
+    engine.setColor(p, 1.0F, 1.0F, 1.0F, 0.8F + 0.2F * Ball::randomFloat());
     const auto a = static_cast<float>(2.0 * std::numbers::pi * Ball::random());
     const auto rho = static_cast<float>(0.1 + 0.4 * Ball::random());
     const auto c = static_cast<float>(FastTrig::cos(a)) * rho;

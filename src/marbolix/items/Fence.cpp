@@ -226,7 +226,7 @@ float Fence::quickCos(float a) {
 }
 
 float Fence::random() {
-    return static_cast<float>(Ball::random());
+    return Ball::randomFloat();
 }
 
 void Fence::init() {

@@ -147,8 +147,8 @@ void Fuggle::update(ParticleProvider& provider, render::ParticleEngine& engine, 
                 continue;
             }
             const float theta = loop + static_cast<float>(k) * std::numbers::pi_v<float> / 2.0F;
-            const float rho = 0.4F + 0.3F * static_cast<float>(Ball::random());
-            const float u = 0.3F + 0.7F * static_cast<float>(Ball::random());
+            const float rho = 0.4F + 0.3F * Ball::randomFloat();
+            const float u = 0.3F + 0.7F * Ball::randomFloat();
             engine.setPos(p, cx + rho * std::sin(theta), cy + rho * std::cos(theta), 0.3F);
             engine.setColor(p, u, u, 1.0F, 1.0F);
             engine.setSize(p, 0.2F);
@@ -164,8 +164,8 @@ void Fuggle::update(ParticleProvider& provider, render::ParticleEngine& engine, 
             if (p == -1) {
                 continue;
             }
-            engine.setPos(p, cx, cy, 0.4F + 0.2F * static_cast<float>(Ball::random()));
-            const float g = 0.5F + 0.5F * static_cast<float>(Ball::random());
+            engine.setPos(p, cx, cy, 0.4F + 0.2F * Ball::randomFloat());
+            const float g = 0.5F + 0.5F * Ball::randomFloat();
             engine.setColor(p, 1.0F, g, g, 1.0F);
             engine.setSize(p, 0.4F);
             const double a = kTwoPi * Ball::random();

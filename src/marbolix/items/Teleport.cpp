@@ -31,7 +31,7 @@ Teleport::Teleport(Map& /*level*/, const std::string& text, float cx, float cy)
 }
 
 void Teleport::createImpl() {
-    ang = static_cast<float>(Ball::random()) * kTwoPi;
+    ang = Ball::randomFloat() * kTwoPi;
 }
 
 void Teleport::update(GlobalEmitter& hub, int /*delta*/, float /*rx*/, float /*ry*/) {
