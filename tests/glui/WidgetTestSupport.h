@@ -9,9 +9,9 @@
 #include "glui/components/ComponentListener.h"
 #include "glui/components/Screen.h"
 #include "platform/Input.h"
+#include "render/window/IdleWindowListener.h"
 #include "render/window/LWJGLWindow.h"
 #include "render/window/WindowListener.h"
-#include "support/IdleListener.h"
 
 namespace lumenfell::test {
 
@@ -80,7 +80,7 @@ public:
         platform::Input::poll();
     }
 
-    test::IdleListener listener;
+    render::IdleWindowListener listener;
     render::LWJGLWindow window;
     FakeFont font;
     glui::Screen screen;

@@ -7,18 +7,18 @@
 #include "marbolix/MarbolixLoadingState.h"
 #include "marbolix/MenuTestSupport.h"
 #include "marbolix/SplashState.h"
+#include "render/window/IdleWindowListener.h"
 #include "render/window/LWJGLWindow.h"
 #include "state/StateBasedGame.h"
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
-#include "support/IdleListener.h"
 
 namespace lumenfell::marbolix {
 namespace {
 
 class BootScreens : public testing::Test {
 protected:
-    test::IdleListener listener;
+    render::IdleWindowListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     test::RecordingGame game;
 };

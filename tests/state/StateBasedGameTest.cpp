@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "render/window/IdleWindowListener.h"
 #include "render/window/LWJGLWindow.h"
 #include "state/transitions/FadeInTransition.h"
 #include "state/transitions/FadeOutTransition.h"
 #include "state/transitions/NullTransition.h"
-#include "support/IdleListener.h"
 
 namespace lumenfell::state {
 namespace {
@@ -84,7 +84,7 @@ protected:
     }
 
     Events events;
-    test::IdleListener listener;
+    render::IdleWindowListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     StateBasedGame game;
     RecordingState a{"a", events};
@@ -205,7 +205,7 @@ struct Misuse {
 };
 
 TEST(StateBasedGameErrors, EachMisuseFailsWithItsMessage) {
-    test::IdleListener listener;
+    render::IdleWindowListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     Events events;
     RecordingState screen{"s", events};

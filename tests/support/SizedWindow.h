@@ -1,7 +1,7 @@
 #pragma once
 
+#include "render/window/IdleWindowListener.h"
 #include "render/window/LWJGLWindow.h"
-#include "support/IdleListener.h"
 
 namespace lumenfell::test {
 
@@ -13,7 +13,7 @@ public:
     render::LWJGLWindow& get() { return window_; }
 
 private:
-    IdleListener listener_;
+    render::IdleWindowListener listener_;
     render::LWJGLWindow window_;
 };
 

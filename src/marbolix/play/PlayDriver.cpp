@@ -11,7 +11,6 @@
 #include "platform/Input.h"
 #include "platform/Mouse.h"
 #include "platform/VirtualPad.h"
-#include "render/window/WindowListener.h"
 #include "state/StateBasedGame.h"
 
 namespace lumenfell::marbolix {
@@ -25,17 +24,6 @@ public:
         changes.push_back(code);
     }
     std::vector<int> changes;
-};
-
-// The window is never run: nothing listens.
-class PlayDriver::Listener final : public render::WindowListener {
-public:
-    void init() override {}
-    void render(int /*delta*/) override {}
-    void update(int /*delta*/) override {}
-    void destroy() override {}
-    void reinit() override {}
-    bool closeRequested() override { return false; }
 };
 
 namespace {
@@ -52,8 +40,7 @@ constexpr int kStartY = 300;
 PlayDriver::PlayDriver() : PlayDriver(Options{}) {}
 
 PlayDriver::PlayDriver(const Options& options)
-    : listener(std::make_unique<Listener>()),
-      window(std::make_unique<render::LWJGLWindow>("Marbolix", *listener, options.width,
+    : window(std::make_unique<render::LWJGLWindow>("Marbolix", listener, options.width,
                                                    options.height, false)),
       game(std::make_unique<Game>()),
       ingame(std::make_unique<InGameState>(*window)) {

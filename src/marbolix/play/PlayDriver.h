@@ -8,6 +8,7 @@
 
 #include "marbolix/play/InGameState.h"
 #include "platform/Clock.h"
+#include "render/window/IdleWindowListener.h"
 #include "render/window/LWJGLWindow.h"
 
 namespace lumenfell::platform {
@@ -110,14 +111,13 @@ public:
 
 private:
     class Game;
-    class Listener;
 
     void poll();
     void movePointerTo(int x, int y);
 
     platform::ManualClock manualClock{10'000};
     platform::ScopedClock clockGuard{manualClock};
-    std::unique_ptr<Listener> listener;
+    render::IdleWindowListener listener;
     std::unique_ptr<render::LWJGLWindow> window;
     std::unique_ptr<Game> game;
     std::unique_ptr<InGameState> ingame;

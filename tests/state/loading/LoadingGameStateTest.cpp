@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "render/window/IdleWindowListener.h"
 #include "render/window/LWJGLWindow.h"
 #include "state/StateBasedGame.h"
 #include "state/loading/LoadingList.h"
-#include "support/IdleListener.h"
 
 namespace lumenfell::state {
 namespace {
@@ -67,7 +67,7 @@ protected:
     }
 
     Events events;
-    test::IdleListener listener;
+    render::IdleWindowListener listener;
     render::LWJGLWindow window{"test", listener, 600, 600, false};
     StateBasedGame game;
     Client client{events};
