@@ -22,8 +22,7 @@ TEST(FirstLevel, HoldingRightFinishesItOnTarget) {
     Configuration::openAt(settings.path());
     Ball::initTypes();
     Ball::seedRandom(1);
-    test::RecordingSound select;
-    SharedUI::select = &select;
+    test::SoundSlot select(SharedUI::select);
     MapStore::clear();
     MapStore::init();
 
@@ -45,7 +44,6 @@ TEST(FirstLevel, HoldingRightFinishesItOnTarget) {
         EXPECT_LE(d.storedBest(), target);
         d.releaseKey(platform::Keyboard::KEY_RIGHT);
     }
-    SharedUI::select = nullptr;
     MapStore::clear();
 }
 

@@ -9,24 +9,6 @@
 
 namespace lumenfell::test {
 
-// Puts a recorder in a class's sound slot for the life of the test, and empties the
-// slot again after, as headless runs have it.
-class SoundSlot {
-public:
-    explicit SoundSlot(sound::Sound*& slot) : slot_(slot) { slot_ = &recorder; }
-    ~SoundSlot() { slot_ = nullptr; }
-    SoundSlot(const SoundSlot&) = delete;
-    SoundSlot& operator=(const SoundSlot&) = delete;
-
-    std::size_t count() const { return recorder.count(); }
-    const RecordingSound::Play& last() const { return recorder.plays.back(); }
-
-    RecordingSound recorder;
-
-private:
-    sound::Sound*& slot_;
-};
-
 inline float speedOf(const marbolix::Ball& ball) {
     return std::hypot(ball.getVelocityX(), ball.getVelocityY());
 }

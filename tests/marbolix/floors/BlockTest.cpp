@@ -109,8 +109,7 @@ TEST(BlockTest, DoorsRiseOutOfTheBallsWayAndComeDownBehindIt) {
         float raised;
         int msUp;
     };
-    test::RecordingSound slide;
-    Block::slide = &slide;
+    test::SoundSlot slide(Block::slide);
     for (const Case& c : {Case{Type::RED, 2.0F, 2000}, Case{Type::BLUE, 2.0F, 2000},
                           Case{Type::YELLOW, 3.0F, 3000}}) {
         slide.reset();
@@ -147,7 +146,6 @@ TEST(BlockTest, DoorsRiseOutOfTheBallsWayAndComeDownBehindIt) {
         EXPECT_GT(ball.getX() - ball.getBounds().getRadius(), 6.99F - 0.02F);
         EXPECT_LT(ball.getX(), 8.0F);
     }
-    Block::slide = nullptr;
 }
 
 TEST(BlockTest, ALoweringDoorHoversOverABallAndClosesOnceItHasGone) {
@@ -197,8 +195,7 @@ TEST(BlockTest, ABallRollingIntoAClosingDoorIsPushedBackOut) {
 }
 
 TEST(BlockTest, AnUpDownWallRisesAndSinksOnItsTimerButNotIntoABall) {
-    test::RecordingSound slide;
-    Block::slide = &slide;
+    test::SoundSlot slide(Block::slide);
     LevelFixture f;
     f.floor(0, 0, 12, 4);
     Block& wall = f.item<Block>(*f.level, 6.0F, 0.0F, 1.0F, 4.0F, 1.0F, Type::METAL, false,
@@ -230,12 +227,10 @@ TEST(BlockTest, AnUpDownWallRisesAndSinksOnItsTimerButNotIntoABall) {
     ball.getBounds().setX(10.0F);
     f.steps(250 / LevelFixture::kStep);
     EXPECT_FLOAT_EQ(wall.getOffset(), 0.0F);
-    Block::slide = nullptr;
 }
 
 TEST(BlockTest, TheSlideSoundPlaysAtMostOnceIn600ms) {
-    test::RecordingSound slide;
-    Block::slide = &slide;
+    test::SoundSlot slide(Block::slide);
     LevelFixture f;
     Block& door = f.item<Block>(*f.level, 6.0F, 0.0F, 1.0F, 4.0F, 0.6F, Type::RED, false);
     f.create();
@@ -251,8 +246,8 @@ TEST(BlockTest, TheSlideSoundPlaysAtMostOnceIn600ms) {
     f.steps(700 / LevelFixture::kStep);
     door.setTargetZ(2.0F);
     EXPECT_EQ(slide.count(), 2U);
-    EXPECT_FLOAT_EQ(slide.plays[0].pitch, 1.0F);
-    EXPECT_FLOAT_EQ(slide.plays[0].gain, 1.0F);
+    EXPECT_FLOAT_EQ(slide.recorder.plays[0].pitch, 1.0F);
+    EXPECT_FLOAT_EQ(slide.recorder.plays[0].gain, 1.0F);
 
     // However long the level has run, the gate stays open: its count stops once it
     // has run out instead of wrapping round the int range.
@@ -262,7 +257,6 @@ TEST(BlockTest, TheSlideSoundPlaysAtMostOnceIn600ms) {
     }
     door.setTargetZ(1.0F);
     EXPECT_EQ(slide.count(), 3U);
-    Block::slide = nullptr;
 }
 
 TEST(BlockTest, SolidityFollowsTheHeightAndTheOffset) {

@@ -51,8 +51,7 @@ TEST(BridgeTest, ABridgeCarriesTheBallOnlyWhileItCanBeSeen) {
 }
 
 TEST(BridgeTest, SwitchingFadesFromWhereverTheFadeIsAndSoundsOncePerChange) {
-    test::RecordingSound noise;
-    Bridge::noise = &noise;
+    test::SoundSlot noise(Bridge::noise);
     LevelFixture f;
     Bridge& bridge = addBridge(f, 0, 0, 4, 1);
     f.create();
@@ -63,8 +62,8 @@ TEST(BridgeTest, SwitchingFadesFromWhereverTheFadeIsAndSoundsOncePerChange) {
     bridge.setPresent(true);
     bridge.setPresent(true);
     ASSERT_EQ(noise.count(), 1U);
-    EXPECT_FLOAT_EQ(noise.plays[0].pitch, 1.7F);
-    EXPECT_FLOAT_EQ(noise.plays[0].gain, 0.15F);
+    EXPECT_FLOAT_EQ(noise.recorder.plays[0].pitch, 1.7F);
+    EXPECT_FLOAT_EQ(noise.recorder.plays[0].gain, 0.15F);
 
     f.step();
     EXPECT_FLOAT_EQ(bridge.getFade(), 0.005F);
@@ -85,7 +84,6 @@ TEST(BridgeTest, SwitchingFadesFromWhereverTheFadeIsAndSoundsOncePerChange) {
     bridge.update(hub, 1000, 0.0F, 0.0F);
     EXPECT_FLOAT_EQ(bridge.getFade(), 0.0F);
     EXPECT_EQ(bridge.getShape()->getX(), 10000.0F);
-    Bridge::noise = nullptr;
 }
 
 TEST(BridgeTest, TheTextureScrollsAtOneRateHoweverLongTheLevelRuns) {

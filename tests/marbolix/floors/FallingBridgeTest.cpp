@@ -79,8 +79,7 @@ TEST(FallingBridgeTest, ALightTouchWobblesTheDrawbridgeAndItSettlesUpright) {
 }
 
 TEST(FallingBridgeTest, AHardHitKnocksTheDrawbridgeFlatAndItThenCarriesTheBall) {
-    test::RecordingSound snap;
-    FallingBridge::noise = &snap;
+    test::SoundSlot snap(FallingBridge::noise);
     for (const Approach a : {Approach{"hinge along x", true}, Approach{"hinge along y", false}}) {
         snap.reset();
         Course c(a);
@@ -102,8 +101,8 @@ TEST(FallingBridgeTest, AHardHitKnocksTheDrawbridgeFlatAndItThenCarriesTheBall) 
         EXPECT_EQ(c.bridge->getAngle(), 0.0F);
         ASSERT_TRUE(c.bridge->isComplete()) << a.what;
         ASSERT_EQ(snap.count(), 1U);
-        EXPECT_FLOAT_EQ(snap.plays[0].pitch, 0.2F);
-        EXPECT_FLOAT_EQ(snap.plays[0].gain, 0.8F);
+        EXPECT_FLOAT_EQ(snap.recorder.plays[0].pitch, 0.2F);
+        EXPECT_FLOAT_EQ(snap.recorder.plays[0].gain, 0.8F);
 
         // The ball rolls on over the plank and stays on it.
         c.ball->getPhysicsBody().stop();
@@ -116,7 +115,6 @@ TEST(FallingBridgeTest, AHardHitKnocksTheDrawbridgeFlatAndItThenCarriesTheBall) 
         EXPECT_FALSE(c.ball->isDead()) << a.what;
         EXPECT_EQ(snap.count(), 1U);
     }
-    FallingBridge::noise = nullptr;
 }
 
 TEST(FallingBridgeTest, AContactExactlyAtTheThresholdOnlyWobbles) {
@@ -166,8 +164,7 @@ TEST(FallingBridgeTest, ContactsDuringAWobbleLeaveItRunningAndAHardOneFallsFromT
 }
 
 TEST(FallingBridgeTest, APlayedCopyStandsWithAHingeOfItsOwnAndTheTemplateHasNone) {
-    test::RecordingSound snap;
-    FallingBridge::noise = &snap;
+    test::SoundSlot snap(FallingBridge::noise);
     LevelFixture f;
     auto& bridge = static_cast<FallingBridge&>(f.level->addFloor(
         std::make_unique<FallingBridge>(std::nullopt, *f.level, 1, 2, 3, 1, 0.3F)));
@@ -175,8 +172,8 @@ TEST(FallingBridgeTest, APlayedCopyStandsWithAHingeOfItsOwnAndTheTemplateHasNone
     EXPECT_EQ(snap.count(), 0U);
     bridge.setPresent(true);
     ASSERT_EQ(snap.count(), 1U);
-    EXPECT_FLOAT_EQ(snap.plays[0].pitch, 2.0F);
-    EXPECT_FLOAT_EQ(snap.plays[0].gain, 0.3F);
+    EXPECT_FLOAT_EQ(snap.recorder.plays[0].pitch, 2.0F);
+    EXPECT_FLOAT_EQ(snap.recorder.plays[0].gain, 0.3F);
     EXPECT_TRUE(f.level->getItems().empty());
 
     for (int play = 0; play < 2; ++play) {
@@ -194,7 +191,6 @@ TEST(FallingBridgeTest, APlayedCopyStandsWithAHingeOfItsOwnAndTheTemplateHasNone
         played->destroy();
     }
     EXPECT_TRUE(f.level->getItems().empty());
-    FallingBridge::noise = nullptr;
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ TEST(FloorTest, TheLastShiftIsWhatTheScriptMovedInTheLatestStep) {
 }
 
 TEST(FloorTest, AFadingFloorIsGoneForTwoSecondsAndBackForThree) {
-    test::RecordingSound click;
-    Floor::click = &click;
+    test::SoundSlot click(Floor::click);
     LevelFixture f;
     Floor& floor = f.floor(1, 1, 2, 2, std::string("fade,600"));
     Floor& never = f.floor(5, 1, 2, 2, std::string("fade,0"));
@@ -94,10 +93,9 @@ TEST(FloorTest, AFadingFloorIsGoneForTwoSecondsAndBackForThree) {
         EXPECT_EQ(floor.getBox().getX(), gone ? 10000.0F : 1.0F) << ms;
     }
     EXPECT_EQ(click.count(), 3U);
-    EXPECT_FLOAT_EQ(click.plays[0].pitch, 0.1F);
-    EXPECT_FLOAT_EQ(click.plays[0].gain, 0.2F);
+    EXPECT_FLOAT_EQ(click.recorder.plays[0].pitch, 0.1F);
+    EXPECT_FLOAT_EQ(click.recorder.plays[0].gain, 0.2F);
     EXPECT_FALSE(never.isFaded());
-    Floor::click = nullptr;
 }
 
 TEST(FloorTest, DataAndSizeChooseTheFloorsBehaviourAndStyle) {

@@ -27,8 +27,7 @@ struct Corridor {
 };
 
 TEST(MovingBlockTest, TheBlockSlidesDownhillAlongItsAxisOnlyAndThudsOnceAgainstAWall) {
-    test::RecordingSound thud;
-    MovingBlock::thud = &thud;
+    test::SoundSlot thud(MovingBlock::thud);
     for (const bool alongX : {true, false}) {
         thud.reset();
         Corridor c(alongX);
@@ -36,9 +35,9 @@ TEST(MovingBlockTest, TheBlockSlidesDownhillAlongItsAxisOnlyAndThudsOnceAgainstA
         // Leaning both ways at once: only the free axis moves.
         c.f.steps(800, -10.0F, 10.0F);
         ASSERT_EQ(thud.count(), 1U) << alongX;
-        EXPECT_GE(thud.plays[0].pitch, 0.3F);
-        EXPECT_LT(thud.plays[0].pitch, 0.8F);
-        EXPECT_FLOAT_EQ(thud.plays[0].gain, 0.2F);
+        EXPECT_GE(thud.recorder.plays[0].pitch, 0.3F);
+        EXPECT_LT(thud.recorder.plays[0].pitch, 0.8F);
+        EXPECT_FLOAT_EQ(thud.recorder.plays[0].gain, 0.2F);
         if (alongX) {
             EXPECT_NEAR(box.getX2(), 9.0F, 0.02F);
             EXPECT_EQ(box.getY(), 5.0F);
@@ -54,7 +53,6 @@ TEST(MovingBlockTest, TheBlockSlidesDownhillAlongItsAxisOnlyAndThudsOnceAgainstA
         c.f.steps(400, -10.0F, 10.0F);
         EXPECT_EQ(thud.count(), 2U) << alongX;
     }
-    MovingBlock::thud = nullptr;
 }
 
 TEST(MovingBlockTest, OnALevelBoardTheBlockSlowsToRest) {

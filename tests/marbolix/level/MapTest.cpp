@@ -67,8 +67,7 @@ TEST(MapTest, GravityIsLinearInTheAnglesAndScaledToTheStep) {
 }
 
 TEST(MapTest, ABallRolledOffTheEdgeFallsAndIsLost) {
-    test::RecordingSound fall;
-    Ball::fallSound = &fall;
+    test::SoundSlot fall(Ball::fallSound);
     LevelFixture f;
     f.floor(0, 0, 2, 2);
     Ball& ball = f.ball(1, 1);
@@ -85,12 +84,10 @@ TEST(MapTest, ABallRolledOffTheEdgeFallsAndIsLost) {
     // With 5 ms steps the fall ends on the 182nd step after the one that lost it.
     EXPECT_EQ(f.stepUntil([&] { return f.level->ballsFallComplete(); }, 1000, 0, 20), 182);
     EXPECT_EQ(fall.count(), 1U);
-    Ball::fallSound = nullptr;
 }
 
 TEST(MapTest, AFallingFloorDropsAwayOnceABallHasReachedIt) {
-    test::RecordingSound snap;
-    Floor::snap = &snap;
+    test::SoundSlot snap(Floor::snap);
     for (const bool ballStays : {false, true}) {
         LevelFixture f;
         Floor& falling = f.floor(0, 0, 2, 2, "fall");
@@ -114,7 +111,6 @@ TEST(MapTest, AFallingFloorDropsAwayOnceABallHasReachedIt) {
         EXPECT_EQ(ball.isDead(), ballStays);
         snap.reset();
     }
-    Floor::snap = nullptr;
 }
 
 TEST(MapTest, AFadingFloorCarriesTheBallOnlyWhileItIsThere) {
@@ -155,8 +151,7 @@ TEST(MapTest, ContactsAreDecidedByTheTouchedElementAfterTheBallsOwnSound) {
         bool passThrough;
         bool bounces;
     };
-    test::RecordingSound tip;
-    Ball::hitSound = &tip;
+    test::SoundSlot tip(Ball::hitSound);
     for (const Case c : {Case{"solid wall", false, true}, Case{"open wall", true, false}}) {
         tip.reset();
         LevelFixture f;
@@ -183,13 +178,11 @@ TEST(MapTest, ContactsAreDecidedByTheTouchedElementAfterTheBallsOwnSound) {
             EXPECT_LT(ball.getX() + 0.4F, 6.0F + 0.02F);
         }
     }
-    Ball::hitSound = nullptr;
     Ball::initTypes();
 }
 
 TEST(MapTest, AStudStopsTheBallWithoutItsContactSound) {
-    test::RecordingSound tip;
-    Ball::hitSound = &tip;
+    test::SoundSlot tip(Ball::hitSound);
     LevelFixture f;
     f.floor(0, 0, 10, 4);
     Ball& ball = f.ball(2, 2);
@@ -198,7 +191,6 @@ TEST(MapTest, AStudStopsTheBallWithoutItsContactSound) {
     f.steps(300, 0, 20);
     EXPECT_LT(ball.getX(), 5.0F - 0.8F + 0.02F);
     EXPECT_EQ(tip.count(), 0U);
-    Ball::hitSound = nullptr;
     Ball::initTypes();
 }
 
@@ -306,8 +298,7 @@ TEST(MapTest, TheHighestFloorIsTheFirstOfTheGreatestHeightAndEveryFloorIsTold) {
 }
 
 TEST(MapTest, PlacingAnElementArmsNoFallingFloor) {
-    test::RecordingSound snap;
-    Floor::snap = &snap;
+    test::SoundSlot snap(Floor::snap);
     LevelFixture f;
     Floor& falling = f.floor(0, 0, 4, 4, "fall");
     f.item<TestWall>(1, 1, 1, 1);
@@ -315,7 +306,6 @@ TEST(MapTest, PlacingAnElementArmsNoFallingFloor) {
     f.steps(200);
     EXPECT_EQ(snap.count(), 0U);
     EXPECT_EQ(falling.getBox().getWidth(), 4.0F);
-    Floor::snap = nullptr;
 }
 
 TEST(MapTest, ElementsOfAClassAreFoundByTheirExactClass) {
