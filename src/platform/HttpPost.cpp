@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <memory>
 #include <mutex>
 
 #include "util/Errors.h"
+#include "util/Text.h"
 
 namespace lumenfell::platform {
 
@@ -47,13 +47,6 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     }
     answer.body.append(data, bytes);
     return bytes;
-}
-
-std::string lowered(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 bool holdsLineEnd(const std::string& text) {
@@ -107,7 +100,7 @@ std::string HttpPost::perform() {
     };
     bool typed = false;
     for (const HttpField& field : fields_) {
-        typed = typed || lowered(field.name) == "content-type";
+        typed = typed || util::lowerAscii(field.name) == "content-type";
         if (field.name.empty() || holdsLineEnd(field.name) || holdsLineEnd(field.value) ||
             field.name.find(':') != std::string::npos) {
             throw util::IoError(where + ": malformed header field \"" + field.name + "\"");

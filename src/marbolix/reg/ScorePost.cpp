@@ -6,18 +6,11 @@
 #include "marbolix/level/Map.h"
 #include "marbolix/level/MapStore.h"
 #include "marbolix/reg/PostConnection.h"
+#include "util/Text.h"
 
 namespace lumenfell::marbolix {
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 bool isHostCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '.';
@@ -53,7 +46,7 @@ std::optional<std::string> ScorePost::normaliseAddress(std::string_view text) {
     if (separator == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string scheme = lowered(text.substr(0, separator));
+    const std::string scheme = util::lowerAscii(text.substr(0, separator));
     if (scheme != "http" && scheme != "https") {
         return std::nullopt;
     }
@@ -98,7 +91,7 @@ std::optional<std::string> ScorePost::normaliseAddress(std::string_view text) {
             return std::nullopt;
         }
     }
-    std::string address = scheme + "://" + lowered(host);
+    std::string address = scheme + "://" + util::lowerAscii(host);
     if (!port.empty()) {
         address += ":";
         address += port;
