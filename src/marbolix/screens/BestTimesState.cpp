@@ -127,13 +127,15 @@ void BestTimesState::selectOption(state::StateBasedGame& game) {
 }
 
 void BestTimesState::viewTimes() {
+    const std::string url = ScorePost::viewUrl();
+    if (url.empty()) {
+        showNoServer();
+    }
     if (lastView > 0) {
         return;
     }
     lastView = kViewBlock;
-    const std::string url = ScorePost::viewUrl();
     if (url.empty()) {
-        util::Log::log("No score server set: start the game with --server URL");
         return;
     }
     if (!platform::Sys::openURL(url)) {
@@ -148,14 +150,13 @@ void BestTimesState::submit() {
     }
     // The exchange before has ended: whatever it still had queued goes first.
     applyReported();
-    rank = -1;
-    score = -1;
     const std::string url = ScorePost::submitUrl();
     if (url.empty()) {
-        util::Log::log("No score server set: start the game with --server URL");
-        showFailure();
+        showNoServer();
         return;
     }
+    rank = -1;
+    score = -1;
     connection = std::make_unique<PostConnection>(url, *this);
     connection->setLimits(postLimits);
     ScorePost::addFields(*connection);
@@ -242,6 +243,14 @@ void BestTimesState::showFailure() {
     awaiting = Awaiting::Nothing;
     message = "Unable to contact servers";
     message2 = "Try again later";
+}
+
+// Without an address nothing can ever be sent or shown, so the player is told how to
+// give one rather than to try again.
+void BestTimesState::showNoServer() {
+    util::Log::log("No score server set: start the game with --server URL");
+    message = "No score server set";
+    message2 = "Start the game with --server URL";
 }
 
 void BestTimesState::showPrompt() {

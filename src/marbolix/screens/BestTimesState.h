@@ -93,6 +93,7 @@ private:
     void applyReported();
     void applyLine(const std::string& line);
     void showFailure();
+    void showNoServer();
     void showPrompt();
 
     // The three choices with their captions and areas, and the group "besttimes".

@@ -82,6 +82,7 @@ protected:
 
 const Texts kPrompt{"Select Update Times to get", "your world wide ranking!"};
 const Texts kFailure{"Unable to contact servers", "Try again later"};
+const Texts kNoServer{"No score server set", "Start the game with --server URL"};
 
 TEST_F(BestTimesTest, AFirstVisitPromptsAndAStoredRankShowsAtOnce) {
     enter();
@@ -187,20 +188,36 @@ TEST_F(BestTimesTest, EachFailureShowsTheFailureTextsLogsItsCauseAndStoresNothin
         EXPECT_EQ(stored(), std::make_pair(7.0F, 99.0F)) << c.name;
     }
 
-    // No connection at all, and no server set.
-    for (const std::string& address :
-         {"http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()), std::string()}) {
-        Configuration::prefs().putString("server", address);
+    // No connection at all.
+    Configuration::prefs().putString(
+        "server", "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()));
+    enter();
+    ::testing::internal::CaptureStderr();
+    choose(kUpdate);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(texts(), kFailure);
+    EXPECT_NE(log.find("Failed to connect"), std::string::npos) << log;
+    EXPECT_EQ(stored(), std::make_pair(7.0F, 99.0F));
+}
+
+TEST_F(BestTimesTest, WithNoServerSetBothChoicesSayHowToSetOneAndNothingIsSent) {
+    Configuration::prefs().putString("server", "");
+    Configuration::setGlobalValue("rank", 7.0F);
+    Configuration::setGlobalValue("score", 99.0F);
+    for (const Point choice : {kUpdate, kView, kView}) {
         enter();
         ::testing::internal::CaptureStderr();
-        choose(kUpdate);
+        choose(choice);
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(texts(), kFailure) << address;
-        EXPECT_NE(log.find(address.empty() ? "No score server set" : "Failed to connect"),
-                  std::string::npos)
-            << log;
+        EXPECT_EQ(texts(), kNoServer);
+        EXPECT_NE(log.find("No score server set"), std::string::npos) << log;
+        EXPECT_FALSE(screen.isPosting());
         EXPECT_EQ(stored(), std::make_pair(7.0F, 99.0F));
+        EXPECT_EQ(screen.getRank(), 7) << "the rank shown stays the stored one";
     }
+    // Coming back shows the stored values again.
+    enter();
+    EXPECT_EQ(texts(), (Texts{"Your Online Rank: #7", "Your Online Score: 99"}));
 }
 
 TEST_F(BestTimesTest, OnePostAtATime) {
