@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "marbolix/Configuration.h"
@@ -560,6 +562,7 @@ void Marbolix::update(int delta) {
             lastUpdateAt >= 0 && now - lastUpdateAt - delta > kMissedFramesSlack;
         lastUpdateAt = now;
         traceFrame();
+        warnOfUnsavedProgress();
         sound::SoundStore::get().poll(delta);
 
         const bool f7 = platform::Keyboard::isKeyDown(platform::Keyboard::KEY_F7);
@@ -612,6 +615,20 @@ void Marbolix::holdPlayClock(int current) {
     if (current == InGameState::ID && ingame) {
         ingame->holdClock();
     }
+}
+
+// Shown on the display thread at the frame after the save (the first one is made before
+// there is a window). The log that says so may be as unwritable as the settings, and
+// nobody reads standard error once the boot is over, so the player is told directly.
+void Marbolix::warnOfUnsavedProgress() {
+    Prefs& prefs = Configuration::prefs();
+    const std::optional<std::string> failure = prefs.takeSaveFailure();
+    if (!failure) {
+        return;
+    }
+    platform::Sys::alert(
+        "Warning", "Your progress cannot be saved.\n" + prefs.file().string() + ": " + *failure);
+    holdPlayClock(getCurrentState());
 }
 
 void Marbolix::renderSky() {

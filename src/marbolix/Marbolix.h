@@ -136,6 +136,7 @@ private:
     void endProcess(int code);
     void traceFrame();
     void holdPlayClock(int current);
+    void warnOfUnsavedProgress();
 
     std::unique_ptr<InGameState> ingame;
     std::unique_ptr<MenuState> menu;

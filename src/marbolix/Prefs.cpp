@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/FileSystem.h"
 #include "util/DataStreams.h"
@@ -128,7 +129,17 @@ void Prefs::saveLocked() {
     } catch (const std::exception& failure) {
         util::Log::log("Failed to save configuration.");
         util::Log::log(failure);
+        if (!saveFailed_) {
+            saveFailed_ = true;
+            const auto* file = dynamic_cast<const util::FileError*>(&failure);
+            saveFailure_ = file != nullptr ? file->reason() : failure.what();
+        }
     }
+}
+
+std::optional<std::string> Prefs::takeSaveFailure() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(saveFailure_, std::nullopt);
 }
 
 bool Prefs::putData(const std::string& key, std::string text) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,11 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // Why the first failed save of this store failed (the system's reason where a file
+    // could not be written), given once: the player is told that progress is not being
+    // kept a single time, however many saves fail after it.
+    std::optional<std::string> takeSaveFailure();
+
 private:
     void saveLocked();
     // False, with nothing changed, when the entry could not be written to the file.
@@ -55,6 +61,8 @@ private:
     std::map<std::string, std::int32_t> integers_;
     // The file on disk could not be read whole: keep it before replacing it.
     bool keepFile_ = false;
+    bool saveFailed_ = false;
+    std::optional<std::string> saveFailure_;
 };
 
 }  // namespace lumenfell::marbolix

@@ -31,11 +31,12 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view byt
     const auto fail = [&](const std::string& what) {
         const std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
-        throw util::IoError("Unable to " + what + " " + file.string() + ": " + reason);
+        throw util::FileError("Unable to " + what + " " + file.string() + ": " + reason, reason);
     };
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        throw util::IoError("Unable to create " + temporary.string() + ": " + std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        throw util::FileError("Unable to create " + temporary.string() + ": " + reason, reason);
     }
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -63,8 +64,9 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 std::string readFile(const std::filesystem::path& file) {
     const auto fail = [&](const char* what) {
-        throw util::IoError("Unable to " + std::string(what) + " " + file.string() + ": " +
-                            std::strerror(errno));
+        const std::string reason = std::strerror(errno);
+        throw util::FileError(
+            "Unable to " + std::string(what) + " " + file.string() + ": " + reason, reason);
     };
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -119,12 +121,14 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
             return std::nullopt;  // gone meanwhile
         }
         if (errno != EEXIST) {
-            throw util::IoError("Unable to move " + file.string() + " to " + aside.string() + ": " +
-                                std::strerror(errno));
+            const std::string reason = std::strerror(errno);
+            throw util::FileError(
+                "Unable to move " + file.string() + " to " + aside.string() + ": " + reason,
+                reason);
         }
     }
-    throw util::IoError("Unable to move " + file.string() + " aside: " + std::to_string(kMostKept) +
-                        " copies are kept already");
+    const std::string reason = std::to_string(kMostKept) + " copies are kept already";
+    throw util::FileError("Unable to move " + file.string() + " aside: " + reason, reason);
 }
 
 std::filesystem::path settingsFolder() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -166,6 +167,28 @@ TEST_F(MarbolixGame, BootRunsEmptyLoadingSplashThenMenuLoadingOneResourceAFrame)
     EXPECT_NEAR(loadingFrames, 25 + (queued + 2) + 35, 3);
     // The splash: fade in, 1 s, 1 s, more than 1.5 s held, 1 s of cover, fade out.
     EXPECT_NEAR(splashFrames, 25 + 100 + 100 + 151 + 100 + 35, 4);
+    EXPECT_TRUE(alerts.empty()) << "a settings folder that can be written warns of nothing";
+}
+
+TEST_F(MarbolixGame, ProgressThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {
+    // A plain file where the settings folder should be: nothing can be written in it.
+    const std::filesystem::path blocked = folder.path() / "blocked";
+    std::ofstream(blocked) << "not a folder";
+    Configuration::openAt(blocked);
+    boot(true);
+    EXPECT_TRUE(alerts.empty()) << "told on the display thread's next frame, not at once";
+    frame();
+    const std::string path = (blocked / "userdat.dat").string();
+    EXPECT_EQ(alerts, std::vector<std::string>{"Warning|Your progress cannot be saved.\n" + path +
+                                               ": Not a directory"});
+
+    // Later saves fail too, but the player has been told; the values stay in memory.
+    ASSERT_TRUE(runUntilScreen(LevelSelectState::ID));
+    tap(Keyboard::KEY_F7);
+    EXPECT_EQ(setting("framecap"), 0.0F);
+    EXPECT_EQ(alerts.size(), 1U);
+    std::ifstream kept(blocked);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder");
 }
 
 TEST_F(MarbolixGame, FunctionKeysActOncePerPressAndStoreTheirSettings) {

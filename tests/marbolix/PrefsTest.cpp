@@ -338,6 +338,39 @@ TEST(Prefs, AFailedSaveKeepsTheOldFileAndTheValueInMemory) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "userdat.dat.new"));
 }
 
+TEST(Prefs, OnlyTheFirstFailedSaveIsToldAndOnlyOnce) {
+    const TempDir dir;
+    std::optional<Prefs> prefs;
+    logged([&] { prefs.emplace(dir.path()); });
+    logged([&] { prefs->putInt("ball", 1); });
+    EXPECT_EQ(prefs->takeSaveFailure(), std::nullopt) << "saves that work tell nothing";
+
+    std::filesystem::create_directory(dir.path() / "userdat.dat.new");
+    logged([&] { prefs->putInt("ball", 2); });
+    logged([&] { prefs->putString("webname", "later"); });
+    const auto told = prefs->takeSaveFailure();
+    EXPECT_EQ(told, "Is a directory") << "the system's reason for the first failure";
+    EXPECT_EQ(prefs->takeSaveFailure(), std::nullopt);
+
+    // A save that works and a failure after it: the run has been told already.
+    std::filesystem::remove(dir.path() / "userdat.dat.new");
+    logged([&] { prefs->putInt("ball", 3); });
+    std::filesystem::create_directory(dir.path() / "userdat.dat.new");
+    logged([&] { prefs->putInt("ball", 4); });
+    EXPECT_EQ(prefs->takeSaveFailure(), std::nullopt);
+}
+
+TEST(Prefs, AStartUpThatCannotMakeTheFileIsAFailedSave) {
+    const TempDir dir;
+    writeFile(dir.path() / ".marbolix", "a file, not a folder");
+    std::optional<Prefs> prefs;
+    const std::string log = logged([&] { prefs.emplace(dir.path() / ".marbolix"); });
+    EXPECT_NE(log.find("Failed to save configuration."), std::string::npos) << log;
+    const auto told = prefs->takeSaveFailure();
+    EXPECT_EQ(told, "Not a directory");
+    EXPECT_EQ(readFile(dir.path() / ".marbolix"), "a file, not a folder");
+}
+
 TEST(Prefs, PutsFromTwoThreadsLeaveAFileThatLoadsWhole) {
     const TempDir dir;
     std::optional<Prefs> prefs;

@@ -34,6 +34,8 @@ e2e_cleanup() {
     local status=$?
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
         kill "$GAME_PID" 2>/dev/null || true
+        # A game held in a message box does not see the request to end.
+        wait_until 5 game_ended || kill -KILL "$GAME_PID" 2>/dev/null || true
         wait "$GAME_PID" 2>/dev/null || true
     fi
     if [ -n "$XVFB_PID" ]; then
