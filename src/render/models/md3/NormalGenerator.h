@@ -18,16 +18,18 @@ public:
     // later add to that unit vector. A position never added is std::out_of_range.
     Tuple3& getNormal(const Tuple3& position);
 
-private:
-    struct Hash {
-        std::size_t operator()(const Tuple3& t) const {
-            return static_cast<std::size_t>(t.hashCode());
-        }
+    // Spreads positions over the whole hash from the bits of all three coordinates.
+    // Tuple3::hashCode, the truncated product x*y*z, sends every position with a zero
+    // coordinate or |xyz| < 1 to one bucket, so a model lying in a plane would look up
+    // its positions one by one. Positions are equal by value, so -0 hashes as 0.
+    struct PositionHash {
+        std::size_t operator()(const Tuple3& t) const;
     };
 
+private:
     void combineNormal(const Tuple3& position, const Tuple3& normal);
 
-    std::unordered_map<Tuple3, Tuple3, Hash> normals_;
+    std::unordered_map<Tuple3, Tuple3, PositionHash> normals_;
 };
 
 }  // namespace lumenfell::render
