@@ -20,7 +20,7 @@ void SetProtocol::checkNotReleased() const {
     }
 }
 
-int SetProtocol::startSet() {
+void SetProtocol::checkStart() const {
     if (committed()) {
         refuse(messages_.startAfterCommit);
     }
@@ -31,6 +31,10 @@ int SetProtocol::startSet() {
     if (finished_ == std::numeric_limits<int>::max()) {
         refuse("Attempt to start more sets than a buffer can number");
     }
+}
+
+int SetProtocol::startSet() {
+    checkStart();
     open_ = true;
     return finished_;
 }

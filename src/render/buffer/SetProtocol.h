@@ -33,6 +33,8 @@ class SetProtocol {
 public:
     explicit SetProtocol(const ProtocolMessages& messages) : messages_(messages) {}
 
+    // The tests of startSet(), for a kind that must make something before the set opens.
+    void checkStart() const;
     // Opens a set and answers its number.
     int startSet();
     // A point for the open set (`needsOpenSet`) or for the shared pool, which holds

@@ -461,6 +461,49 @@ TEST_F(TriangleBufferGL, CornersOfAListAfterDisableNormalsTakeTheCurrentNormal) 
     }
 }
 
+// GL makes no list between glBegin and glEnd: glGenLists answers 0 there. The list kinds
+// refuse to start a set then, rather than compile into list 0, and are left as they were:
+// filled afterwards, each numbers its sets from 0 and draws what a fresh buffer draws.
+TEST_F(TriangleBufferGL, TheListKindsRefuseASetWhenGLMakesNoList) {
+    const BufferScene scene;
+    const Shape s = shape();
+    ListTriangleBuffer reference;
+    fill(reference, s);
+    std::vector<std::vector<std::uint8_t>> want;
+    for (int set = 0; set < 2; ++set) {
+        want.push_back(scene.picture([&] { reference.render(set); }));
+    }
+    const auto refuseInsideBegin = [](const char* name, const std::function<void()>& startSet) {
+        glBegin(GL_TRIANGLES);
+        try {
+            startSet();
+            ADD_FAILURE() << name << ": a set started without a list";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_STREQ(failure.what(), "No display list could be made") << name;
+        }
+        glEnd();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_INVALID_OPERATION)) << name;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << name;
+    };
+    ListTriangleBuffer plain;
+    refuseInsideBegin("ListTriangleBuffer", [&] { plain.startSet(); });
+    fill(plain, s);
+    ListIndexedTriangleBuffer indexed;
+    refuseInsideBegin("ListIndexedTriangleBuffer", [&] { indexed.startSet(); });
+    fill(indexed, s);
+    for (int set = 0; set < 2; ++set) {
+        EXPECT_EQ(BufferScene::differences(scene.picture([&] { plain.render(set); }),
+                                           want[static_cast<std::size_t>(set)]),
+                  0U)
+            << "ListTriangleBuffer, set " << set;
+        EXPECT_EQ(BufferScene::differences(scene.picture([&] { indexed.render(set); }),
+                                           want[static_cast<std::size_t>(set)]),
+                  0U)
+            << "ListIndexedTriangleBuffer, set " << set;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // In a fresh process whose context offers no buffer objects: the buffer-object kinds refuse
 // to commit rather than call what the driver lacks; exits 0 when both did with the message.
 [[noreturn]] void commitWithoutTheExtension() {

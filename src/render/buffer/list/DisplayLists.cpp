@@ -3,11 +3,15 @@
 #include <GL/gl.h>
 
 #include <cstddef>
+#include <stdexcept>
 
 namespace lumenfell::render {
 
 void DisplayLists::open() {
     const unsigned list = glGenLists(1);
+    if (list == 0) {
+        throw std::runtime_error("No display list could be made");
+    }
     glNewList(list, GL_COMPILE);
     glBegin(GL_TRIANGLES);
     lists_.push_back(list);

@@ -9,7 +9,9 @@ namespace lumenfell::render {
 // context goes into the list.
 class DisplayLists {
 public:
-    // Starts compiling the next set's list.
+    // Starts compiling the next set's list. When GL gives no list (glGenLists answers 0,
+    // as it does between glBegin and glEnd) this is std::runtime_error "No display list
+    // could be made", and nothing is compiled or kept.
     void open();
     void close();
     void call(int set) const;

@@ -22,9 +22,9 @@ ListIndexedTriangleBuffer::~ListIndexedTriangleBuffer() {
 }
 
 int ListIndexedTriangleBuffer::startSet() {
-    const int set = protocol_.startSet();
+    protocol_.checkStart();
     lists_.open();
-    return set;
+    return protocol_.startSet();
 }
 
 void ListIndexedTriangleBuffer::addPoint(const Tuple3& vert, const Tuple3& norm,

@@ -17,9 +17,9 @@ ListTriangleBuffer::~ListTriangleBuffer() {
 }
 
 int ListTriangleBuffer::startSet() {
-    const int set = protocol_.startSet();
+    protocol_.checkStart();
     lists_.open();
-    return set;
+    return protocol_.startSet();
 }
 
 void ListTriangleBuffer::addPoint(const Tuple3& vert, const Tuple3& norm, const Tuple2& tex) {
