@@ -14,7 +14,6 @@ MD3Model::MD3Model(int meshCount) {
 }
 
 void MD3Model::addMesh(int index, const MD3Mesh& mesh, bool indexed, const BufferSource& buffers) {
-    frameCount_ = mesh.getFrameCount();
     if (index < 0 || static_cast<std::size_t>(index) >= meshes_.size()) {
         throw std::out_of_range("No surface " + std::to_string(index) + " in a model of " +
                                 std::to_string(meshes_.size()));
@@ -36,9 +35,11 @@ void MD3Model::addMesh(int index, const MD3Mesh& mesh, bool indexed, const Buffe
         buffer->commit();
         built = std::move(buffer);
     }
+    // Only a surface that is built changes the model.
     const auto at = static_cast<std::size_t>(index);
     meshes_[at] = std::move(built);
     meshSets_[at] = frames;
+    frameCount_ = mesh.getFrameCount();
 }
 
 void MD3Model::refresh() {

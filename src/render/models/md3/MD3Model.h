@@ -20,7 +20,9 @@ public:
     MD3Model& operator=(const MD3Model&) = delete;
 
     // Builds surface `index`'s buffer, indexed or plain, from every frame of the surface;
-    // the model's frame count becomes the surface's.
+    // the model's frame count becomes the surface's. An index outside the model is
+    // std::out_of_range, and a refused call, like one whose buffer fails, leaves the model
+    // as it was.
     void addMesh(int index, const MD3Mesh& mesh, bool indexed, const BufferSource& buffers = {});
     // Always std::runtime_error "Unsupported": the surfaces are gone once loaded.
     void refresh();

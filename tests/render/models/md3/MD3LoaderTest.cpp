@@ -338,6 +338,55 @@ TEST(MD3Loader, RefusesSurfacesThatDrawFromSectionsTheyLack) {
     }
 }
 
+TEST(MD3Model, ARefusedSurfaceLeavesTheModelAsItWas) {
+    MD3File file;
+    file.surfaces = {test::squareSurface("three", 3, 16, 0), test::squareSurface("five", 5, 16, 0)};
+    const std::string bytes = file.write();
+    util::MemoryInputStream stream(std::as_bytes(std::span(bytes)));
+    LittleEndianDataInputStream in(stream);
+    in.skip(static_cast<std::int64_t>(file.surfaceStart(0)));
+    const MD3Mesh three(0, in, static_cast<std::int64_t>(bytes.size()));
+    const MD3Mesh five(1, in, static_cast<std::int64_t>(bytes.size()));
+
+    test::BufferRecorder recorder;
+    MD3Model model(2);
+    model.addMesh(0, three, false, recorder.source());
+    BufferSource failing;
+    failing.triangles = []() -> std::unique_ptr<TriangleBuffer> {
+        throw std::runtime_error("no buffers today");
+    };
+    failing.indexed = []() -> std::unique_ptr<IndexedTriangleBuffer> {
+        throw std::runtime_error("no buffers today");
+    };
+    struct Case {
+        int index;
+        BufferSource buffers;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, recorder.source(), "No surface 2 in a model of 2"},
+        {-1, recorder.source(), "No surface -1 in a model of 2"},
+        {INT_MAX, recorder.source(), "No surface 2147483647 in a model of 2"},
+        {1, failing, "no buffers today"},
+    };
+    for (const Case& c : cases) {
+        for (const bool indexed : {false, true}) {
+            try {
+                model.addMesh(c.index, five, indexed, c.buffers);
+                ADD_FAILURE() << c.message << ": added";
+            } catch (const std::exception& failure) {
+                EXPECT_STREQ(failure.what(), c.message);
+            }
+            EXPECT_EQ(model.getFrameCount(), 3) << c.message;
+            EXPECT_EQ(recorder.plain().size(), 1U) << c.message;
+            EXPECT_TRUE(recorder.indexed().empty()) << c.message;
+            recorder.draws().clear();
+            model.renderFrame(1);
+            EXPECT_EQ(recorder.draws(), std::vector<std::string>{"0:1"}) << c.message;
+        }
+    }
+}
+
 TEST(MD3Loader, ReadsFilesAndNamesTheOnesItCannot) {
     const test::TempDir dir;
     const auto path = dir.path() / "squares.md3";
