@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "render/models/cio/PointBudget.h"
 #include "render/models/md2/MD2Frame.h"
 #include "util/Errors.h"
 #include "util/Log.h"
@@ -69,6 +70,8 @@ public:
                      length);
         checkSection("frames", header.getFrameCount(), kFrameHeaderSize + kVertexSize * vertices,
                      header.getFrameOffset(), length);
+        // Every frame counts, selected or not: reading each one walks every triangle.
+        PointBudget().add("", header.getFaceCount(), header.getFrameCount());
         return header;
     }
 

@@ -14,10 +14,13 @@ namespace lumenfell::render {
 
 // Reads MD2 models from the program's resources; each call reads the file afresh and the
 // caller owns the model. Every count and offset of the header is checked against the
-// file's length before anything is read from it; a file that fails a check, or names a
-// vertex, texture coordinate or normal it does not have, is util::IoError "Unable to load
-// " + the path + ": " + what is wrong, the cause nested. A missing resource ends the
-// process, as every resource does.
+// file's length before anything is read from it, and the triangles times the frames
+// against PointBudget's limit (three points each), whatever frames are selected, before
+// anything is built; a file that fails a check, or names a vertex, texture coordinate or
+// normal it does not have, is util::IoError "Unable to load " + the path + ": " + what is
+// wrong, the cause nested. The interpolated model's step counts come from the caller and
+// multiply its poses beyond that. A missing resource ends the process, as every resource
+// does.
 class MD2Loader {
 public:
     MD2Loader() = delete;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "render/models/cio/PointBudget.h"
 #include "render/models/md3/MD3Header.h"
 #include "util/Errors.h"
 #include "util/Log.h"
@@ -73,12 +74,22 @@ std::unique_ptr<MD3Model> readMeshs(std::span<const std::byte> bytes, const MD3H
     util::MemoryInputStream stream(bytes);
     LittleEndianDataInputStream in(stream);
     header.skipToMeshs(in);
-    auto model = std::make_unique<MD3Model>(header.getMeshCount());
+    // Every surface is read, and its points counted, before any is built: a file that asks
+    // for too many gets no buffer at all.
+    std::vector<MD3Mesh> meshes;
+    meshes.reserve(static_cast<std::size_t>(header.getMeshCount()));
+    PointBudget points;
     std::int64_t at = header.getMeshStart();
     for (int i = 0; i < header.getMeshCount(); ++i) {
-        const MD3Mesh mesh(i, in, static_cast<std::int64_t>(bytes.size()) - at);
+        const MD3Mesh& mesh =
+            meshes.emplace_back(i, in, static_cast<std::int64_t>(bytes.size()) - at);
         at += mesh.getSize();
-        model->addMesh(i, mesh, indexed, buffers);
+        points.add("surface " + std::to_string(i) + ": ", mesh.getTriangleCount(),
+                   mesh.getDrawableFrameCount());
+    }
+    auto model = std::make_unique<MD3Model>(header.getMeshCount());
+    for (int i = 0; i < header.getMeshCount(); ++i) {
+        model->addMesh(i, meshes[static_cast<std::size_t>(i)], indexed, buffers);
     }
     return model;
 }

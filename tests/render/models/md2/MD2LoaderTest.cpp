@@ -213,6 +213,61 @@ TEST(MD2Loader, RefusesDamagedFilesNamingThem) {
     }
 }
 
+// Files whose counts, each inside the file, multiply to more points than a model may
+// build: refused from the header by every kind of load, before any buffer is made.
+TEST(MD2Loader, RefusesFilesAskingForMorePointsThanAModelMayBuild) {
+    // The sections all start right after the header and overlap: 100 KiB of zeros that
+    // would read as 8 300 triangles in 2 300 frames of one vertex.
+    std::string overlapping = test::pointHeavyModel(1, 1).write();
+    overlapping.resize(68);
+    overlapping.resize(100 * 1024);
+    putInt(overlapping, MD2File::kNumTriangles, 8300);
+    putInt(overlapping, MD2File::kNumFrames, 2300);
+    for (const std::size_t offset :
+         {MD2File::kOffsetTexcoords, MD2File::kOffsetTriangles, MD2File::kOffsetFrames}) {
+        putInt(overlapping, offset, 68);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"overlapping sections", overlapping,
+         "8300 triangles in 2300 frames make 57270000 points, more than the 4194304 a model may "
+         "build"},
+        {"sections one after another, just past the limit",
+         test::pointHeavyModel(1400, 1000).write(),
+         "1400 triangles in 1000 frames make 4200000 points, more than the 4194304"},
+    };
+    const MD2Anim anims[] = {MD2Anim(0, 3, 10, true)};
+    const int steps[] = {2};
+    const std::vector<std::string> none;
+    for (const Case& c : cases) {
+        const std::string ref = resource("heavy", c.bytes);
+        const std::function<void(const BufferSource&)> loads[] = {
+            [&](const BufferSource& b) { MD2Loader::load(ref, b); },
+            [&](const BufferSource& b) { MD2Loader::load(ref, none, b); },
+            [&](const BufferSource& b) { MD2Loader::loadInterpolated(ref, anims, steps, b); },
+        };
+        for (std::size_t kind = 0; kind < std::size(loads); ++kind) {
+            test::BufferRecorder recorder;
+            testing::internal::CaptureStderr();
+            try {
+                loads[kind](recorder.source());
+                ADD_FAILURE() << c.what << ", load " << kind << ": loaded";
+            } catch (const util::IoError& failure) {
+                const std::string message = failure.what();
+                EXPECT_EQ(message.rfind("Unable to load test/md2/heavy.md2: ", 0), 0U)
+                    << c.what << ": " << message;
+                EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+            }
+            testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(recorder.plain().empty()) << c.what << ", load " << kind;
+        }
+    }
+}
+
 TEST(MD2Normals, EveryRowIsADistinctVertexOfTheSubdividedIcosahedron) {
     // The icosahedron's twelve corners, its twenty faces, and the points that cut each
     // face edge into four, pushed out onto the unit sphere: 162 points.

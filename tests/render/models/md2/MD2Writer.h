@@ -119,4 +119,17 @@ inline MD2File squareModel(const std::vector<std::string>& frameNames) {
     return file;
 }
 
+// One vertex that `triangles` triangles draw in each of `frames` frames: a file of 12
+// bytes a triangle and 44 a frame that asks for 3 x triangles x frames points.
+inline MD2File pointHeavyModel(int triangles, int frames) {
+    MD2File file;
+    file.texcoords = {{0, 0}};
+    file.triangles.resize(static_cast<std::size_t>(triangles));
+    MD2File::Frame frame;
+    frame.name = "frame";
+    frame.vertices = {{1, 2, 3, 5}};
+    file.frames.assign(static_cast<std::size_t>(frames), frame);
+    return file;
+}
+
 }  // namespace lumenfell::test

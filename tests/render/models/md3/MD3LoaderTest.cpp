@@ -338,6 +338,46 @@ TEST(MD3Loader, RefusesSurfacesThatDrawFromSectionsTheyLack) {
     }
 }
 
+// Surfaces whose counts, each inside the file, multiply to more points than a model may
+// build, alone or summed: refused before any surface is built.
+TEST(MD3Loader, RefusesFilesAskingForMorePointsThanAModelMayBuild) {
+    struct Case {
+        const char* what;
+        std::vector<MD3File::Surface> surfaces;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one surface in 99 KB",
+         {test::pointHeavySurface(4100, 6200)},
+         "surface 0: 4100 triangles in 6200 frames make 76260000 points, more than the 4194304 a "
+         "model may build"},
+        {"two surfaces, each under the limit, after a square",
+         {test::squareSurface("square", 2, 16, 0), test::pointHeavySurface(700, 1000),
+          test::pointHeavySurface(700, 1000)},
+         "surface 2: 700 triangles in 1000 frames make 2100000 points, 4200012 in all, more than "
+         "the 4194304 a model may build"},
+    };
+    for (const Case& c : cases) {
+        MD3File file;
+        file.surfaces = c.surfaces;
+        const std::string ref = resource("heavy", file.write());
+        for (const bool indexed : {false, true}) {
+            test::BufferRecorder recorder;
+            try {
+                MD3Loader::loadFromClasspath(ref, indexed, recorder.source());
+                ADD_FAILURE() << c.what << ": loaded";
+            } catch (const util::IoError& failure) {
+                const std::string message = failure.what();
+                EXPECT_EQ(message.rfind("Unable to load test/md3/heavy.md3: ", 0), 0U)
+                    << c.what << ": " << message;
+                EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+            }
+            EXPECT_TRUE(recorder.plain().empty() && recorder.indexed().empty())
+                << c.what << ": a surface was built";
+        }
+    }
+}
+
 TEST(MD3Model, ARefusedSurfaceLeavesTheModelAsItWas) {
     MD3File file;
     file.surfaces = {test::squareSurface("three", 3, 16, 0), test::squareSurface("five", 5, 16, 0)};

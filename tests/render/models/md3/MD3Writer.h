@@ -170,6 +170,17 @@ inline MD3File::Surface squareSurface(const std::string& name, int frames, std::
     return surface;
 }
 
+// One vertex that `triangles` triangles draw in each of `frames` frames: a surface of 12
+// bytes a triangle and 8 a frame that asks for 3 x triangles x frames points.
+inline MD3File::Surface pointHeavySurface(int triangles, int frames) {
+    MD3File::Surface surface;
+    surface.name = "heavy";
+    surface.triangles.assign(static_cast<std::size_t>(triangles), {0, 0, 0});
+    surface.uv = {{0, 0}};
+    surface.frames.assign(static_cast<std::size_t>(frames), {{64, 0, 0, 0, 0}});
+    return surface;
+}
+
 // Two square surfaces of two frames, the second with its sections in reverse order: the
 // file that damaged copies and the fuzzer start from.
 inline MD3File twoSurfacesInBothOrders() {
