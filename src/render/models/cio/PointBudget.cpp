@@ -19,8 +19,11 @@ void PointBudget::add(std::string_view part, std::int32_t triangles, std::int32_
                                  static_cast<std::uint64_t>(frames);
     const std::uint64_t total = total_ + points;
     if (total > kLimit) {
-        std::string message = std::string(part) + std::to_string(triangles) + " triangles in " +
-                              std::to_string(frames) + " frames make " + std::to_string(points) +
+        const auto counted = [](std::int64_t n, const char* what) {
+            return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+        };
+        std::string message = std::string(part) + counted(triangles, "triangle") + " in " +
+                              counted(frames, "frame") + " make " + std::to_string(points) +
                               " points";
         if (total != points) {
             message += ", " + std::to_string(total) + " in all";

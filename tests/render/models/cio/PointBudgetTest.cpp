@@ -25,7 +25,7 @@ TEST(PointBudget, RefusesPastTheLimitWithTheCountsAndKeepsWhatItHad) {
         {"one below the limit", {{1398101, 1}}, nullptr, 4194303},
         {"three more points pass it",
          {{1398101, 1}, {1, 1}},
-         "1 triangles in 1 frames make 3 points, 4194306 in all, more than the 4194304 a model "
+         "1 triangle in 1 frame make 3 points, 4194306 in all, more than the 4194304 a model "
          "may build",
          4194303},
         {"no frames build nothing", {{INT32_MAX, 0}, {0, INT32_MAX}}, nullptr, 0},
