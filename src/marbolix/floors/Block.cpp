@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "marbolix/items/ItemSupport.h"
 #include "marbolix/level/ElementText.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/play/Ball.h"
@@ -122,14 +123,12 @@ void Block::update(GlobalEmitter& /*emitter*/, int delta, float /*rx*/, float /*
     if (type == Type::INVISIBLE) {
         return;
     }
-    // Any negative count lets the sound play, so it stops counting there instead of
-    // running on towards the end of the int range.
-    if (lastPlay >= 0) {
-        lastPlay -= delta;
-    }
+    // Both counts run down as the items' do, so neither a level left running nor an
+    // interval or first turn near the end of the int range can wrap them round.
+    items::runDown(lastPlay, delta);
     const float sunk = -(h - 0.05F);
     if (updown) {
-        updownTimer -= delta;
+        items::runDown(updownTimer, delta);
         if (updownTimer < 1) {
             updownTimer = interval;
             setTargetZ(z < 0.0F ? 0.0F : sunk);

@@ -229,6 +229,50 @@ TEST(BlockTest, AnUpDownWallRisesAndSinksOnItsTimerButNotIntoABall) {
     EXPECT_FLOAT_EQ(wall.getOffset(), 0.0F);
 }
 
+// An up-down wall's numbers come from the drawing and may lie anywhere in the int
+// range; each extreme id moves step for step as an ordinary id of the same meaning.
+TEST(BlockTest, AnUpDownWallWithExtremeNumbersMovesAsItsOrdinaryTwin) {
+    struct Case {
+        const char* extreme;
+        const char* ordinary;
+        bool rises;  // within the 20 s stepped
+    };
+    const std::vector<Case> cases = {
+        // A first turn at or before 0 comes on the first step.
+        {"1,metal,updown,1000,-2147483648", "1,metal,updown,1000,0", true},
+        // One later than any play never comes.
+        {"1,metal,updown,1000,2147483647", "1,metal,updown,1000,100000", false},
+        // An interval of 0 or less turns on every step, as one of 1 ms does.
+        {"1,metal,updown,-2147483648,0", "1,metal,updown,1,0", true},
+        {"1,metal,updown,-2147483648,-2147483648", "1,metal,updown,1,0", true},
+        {"1,metal,updown,-2147483648,2147483647", "1,metal,updown,1,100000", false},
+        // One longer than any play turns once.
+        {"1,metal,updown,2147483647,0", "1,metal,updown,100000,0", true},
+        {"1,metal,updown,2147483647,-2147483648", "1,metal,updown,100000,0", true},
+    };
+    for (const Case& c : cases) {
+        LevelFixture f;
+        f.floor(0, 0, 12, 4);
+        Block& extreme = f.item<Block>(*f.level, 2.0F, 0.0F, 1.0F, 4.0F, 1.0F, Type::METAL, false,
+                                       std::string(c.extreme));
+        Block& ordinary = f.item<Block>(*f.level, 8.0F, 0.0F, 1.0F, 4.0F, 1.0F, Type::METAL, false,
+                                        std::string(c.ordinary));
+        f.create();
+        bool rose = false;
+        for (int i = 1; i <= 4000; ++i) {
+            f.step();
+            ASSERT_EQ(extreme.getOffset(), ordinary.getOffset()) << c.extreme << " step " << i;
+            ASSERT_EQ(extreme.getTargetZ(), ordinary.getTargetZ()) << c.extreme << " step " << i;
+            ASSERT_EQ(extreme.getBody()->isActive(), ordinary.getBody()->isActive())
+                << c.extreme << " step " << i;
+            ASSERT_GE(extreme.getOffset(), -0.95F) << c.extreme;
+            ASSERT_LE(extreme.getOffset(), 0.0F) << c.extreme;
+            rose = rose || extreme.getOffset() == 0.0F;
+        }
+        EXPECT_EQ(rose, c.rises) << c.extreme;
+    }
+}
+
 TEST(BlockTest, TheSlideSoundPlaysAtMostOnceIn600ms) {
     test::SoundSlot slide(Block::slide);
     LevelFixture f;
