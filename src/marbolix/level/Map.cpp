@@ -217,6 +217,10 @@ bool Map::clear(const MapElement* element, Shape& shape) {
 }
 
 void Map::update(GlobalEmitter& emitter, int delta, float rx, float ry) {
+    // No time has passed: the gravity's 5 / delta has no value, and nothing is to move.
+    if (delta <= 0) {
+        return;
+    }
     const float scale = 5.0F / static_cast<float>(delta);
     space_.setGravity(ry * 0.2F * scale, -rx * 0.2F * scale);
     space_.update(delta);

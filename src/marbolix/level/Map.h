@@ -110,7 +110,7 @@ public:
         }
     }
 
-    // One play step.
+    // One play step of `delta` ms; a step of 0 ms or less changes nothing.
     void update(GlobalEmitter& emitter, int delta, float rx, float ry);
     // The drawing passes: the floors' first, every item (both of its passes), the
     // floors' second.

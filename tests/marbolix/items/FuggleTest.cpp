@@ -88,11 +88,12 @@ TEST(FuggleTest, AWedgedCreatureTurnsInTheUpdateThatFindsItUnmoved) {
     Fuggle& creature = f.item<Fuggle>(*f.level, 5.0F, 5.0F, std::string("fuggle"));
     f.create();
     f.step();
-    // Held in place: the next update finds the centre where it was and turns.
+    // Held in place: its next update finds the centre where it was and turns. (A level
+    // step of no time changes nothing, so the creature is updated on its own.)
     creature.getPhysicsBody().setVelocity(0.0F, 0.0F);
     creature.getShape()->setX(creature.getX());
     creature.getShape()->setY(creature.getY());
-    f.level->update(f.hub, 0, 0, 0);
+    creature.update(f.hub, 0, 0.0F, 0.0F);
     EXPECT_EQ(heading(creature).dx, -1.0F);
 }
 

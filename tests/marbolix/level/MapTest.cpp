@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "marbolix/items/CubitItem.h"
@@ -64,6 +65,38 @@ TEST(MapTest, GravityIsLinearInTheAnglesAndScaledToTheStep) {
     f.level->update(f.hub, 10, 20.0F, 20.0F);
     EXPECT_FLOAT_EQ(f.level->getSpace().getGravityX(), 2.0F);
     EXPECT_FLOAT_EQ(f.level->getSpace().getGravityY(), -2.0F);
+}
+
+TEST(MapTest, AStepOfNoTimeOrLessChangesNothing) {
+    LevelFixture f;
+    f.floor(0, 0, 10, 10);
+    Floor& moving = f.floor(10, 0, 2, 2, "right,2,wait,1,left,2,wait,1");
+    Ball& ball = f.ball(5, 5);
+    TestWall& wall = f.item<TestWall>(8, 8, 1, 1);
+    f.create();
+    f.steps(20, 10.0F, 10.0F);
+    const float gravityX = f.level->getSpace().getGravityX();
+    const float gravityY = f.level->getSpace().getGravityY();
+    const float x = ball.getX();
+    const float y = ball.getY();
+    const float vx = ball.getVelocityX();
+    const float floorX = moving.getBox().getX();
+    const int updates = wall.updates;
+    for (const int delta : {0, -5, INT_MIN}) {
+        f.level->update(f.hub, delta, 20.0F, -20.0F);
+        EXPECT_EQ(f.level->getSpace().getGravityX(), gravityX) << delta;
+        EXPECT_EQ(f.level->getSpace().getGravityY(), gravityY) << delta;
+        EXPECT_EQ(ball.getX(), x) << delta;
+        EXPECT_EQ(ball.getY(), y) << delta;
+        EXPECT_EQ(ball.getVelocityX(), vx) << delta;
+        EXPECT_EQ(moving.getBox().getX(), floorX) << delta;
+        EXPECT_EQ(wall.updates, updates) << delta;
+    }
+    // Play goes on from there as if those steps had not been.
+    f.steps(20, 10.0F, 10.0F);
+    EXPECT_TRUE(std::isfinite(ball.getX()) && std::isfinite(ball.getY()));
+    EXPECT_GT(ball.getX(), x);
+    EXPECT_FALSE(ball.isDead());
 }
 
 TEST(MapTest, ABallRolledOffTheEdgeFallsAndIsLost) {
