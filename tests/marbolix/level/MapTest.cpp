@@ -20,7 +20,8 @@ using test::LevelFixture;
 using test::TestCollider;
 using test::TestWall;
 
-// A floor of another class, to show that class lookups are exact.
+// A floor of another class, to show that class lookups are exact; it writes down
+// every ball it is told of.
 class RaisedFloor : public Floor {
 public:
     RaisedFloor(float x, float y, float z) : Floor(std::nullopt) {
@@ -28,6 +29,15 @@ public:
         zoffset = z;
     }
     void update(GlobalEmitter&, int, float, float) override {}
+    bool hit(Ball* ball, float depth) override {
+        told.push_back({ball, depth});
+        return Floor::hit(ball, depth);
+    }
+    struct Told {
+        Ball* ball;
+        float depth;
+    };
+    std::vector<Told> told;
     std::unique_ptr<MapElement> copy(Map&) const override {
         return std::make_unique<RaisedFloor>(box.getX(), box.getY(), zoffset);
     }
@@ -305,20 +315,44 @@ TEST(MapTest, ALevelWithoutCubitsOpensItsExitsWhenAPlayedCopyIsCreated) {
 
 TEST(MapTest, TheHighestFloorIsTheFirstOfTheGreatestHeightAndEveryFloorIsTold) {
     LevelFixture f;
-    RaisedFloor& low = static_cast<RaisedFloor&>(
-        f.level->addFloor(std::make_unique<RaisedFloor>(0.0F, 0.0F, 0.0F)));
-    RaisedFloor& highA = static_cast<RaisedFloor&>(
-        f.level->addFloor(std::make_unique<RaisedFloor>(0.5F, 0.0F, 0.5F)));
-    RaisedFloor& highB = static_cast<RaisedFloor&>(
-        f.level->addFloor(std::make_unique<RaisedFloor>(0.2F, 0.0F, 0.5F)));
+    Ball& ball = f.ball(0.6F, 0.5F);
+    const auto raised = [&](float x, float y, float z) -> RaisedFloor& {
+        return static_cast<RaisedFloor&>(f.level->addFloor(std::make_unique<RaisedFloor>(x, y, z)));
+    };
+    RaisedFloor& low = raised(0.0F, 0.0F, 0.0F);
+    RaisedFloor& highA = raised(0.5F, 0.0F, 0.5F);
+    RaisedFloor& highB = raised(0.2F, 0.0F, 0.5F);
+    // The highest of all, but away from the shape.
+    RaisedFloor& apart = raised(5.0F, 5.0F, 2.0F);
+    const std::vector<RaisedFloor*> all = {&low, &highA, &highB, &apart};
+    const auto toldOf = [&](const Ball* expected) {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (const RaisedFloor::Told& t : all[i]->told) {
+                out.push_back(std::to_string(i) + (t.ball == expected ? "" : " another ball") +
+                              (t.depth == 0.0F ? "" : " depth " + std::to_string(t.depth)));
+            }
+            all[i]->told.clear();
+        }
+        return out;
+    };
+
     Circle over(0.6F, 0.5F, 0.2F);
+    EXPECT_EQ(f.level->getHighestFloor(&ball, over), &highA);
+    // Every floor under the shape is told once, of the ball given and with depth 0, in
+    // order: the lower one before the answer and the equal one after it too; the one
+    // elsewhere is not.
+    EXPECT_EQ(toldOf(&ball), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(f.level->getHighestFloor(nullptr, over), &highA);
+    EXPECT_EQ(toldOf(nullptr), (std::vector<std::string>{"0", "1", "2"}));
+    // Standing on a floor tells only the first one found.
+    EXPECT_TRUE(f.level->onFloor(&ball, over));
+    EXPECT_EQ(toldOf(&ball), (std::vector<std::string>{"0"}));
+
     Circle nowhere(50.0F, 50.0F, 0.2F);
-    EXPECT_EQ(f.level->getHighestFloor(nullptr, nowhere), nullptr);
-    EXPECT_FALSE(f.level->onFloor(nullptr, nowhere));
-    EXPECT_TRUE(f.level->onFloor(nullptr, over));
-    (void)low;
-    (void)highB;
+    EXPECT_EQ(f.level->getHighestFloor(&ball, nowhere), nullptr);
+    EXPECT_FALSE(f.level->onFloor(&ball, nowhere));
+    EXPECT_TRUE(toldOf(&ball).empty());
 
     // An item is lifted to the highest floor under it; a floor never is.
     TestWall& onTop = f.item<TestWall>(0.5F, 0.4F, 0.2F, 0.2F);
