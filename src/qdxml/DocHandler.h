@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,10 @@ class DocHandler {
 public:
     virtual ~DocHandler() = default;
 
+    // The line of the "<" that opens the element reported next, counted as the parser's
+    // errors count it; called just before each startElement. A handler that names the
+    // place of an element in its own messages keeps it; others need not listen.
+    virtual void elementLine(std::int64_t line) { static_cast<void>(line); }
     virtual void startElement(const std::string& name, Attributes attributes) = 0;
     virtual void endElement(const std::string& name) = 0;
     virtual void startDocument() = 0;

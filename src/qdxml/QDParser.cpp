@@ -209,6 +209,8 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
     std::int64_t depth = 0;
     std::int64_t line = 1;
     std::int64_t column = 0;
+    // Where the tag being read began, for the handler.
+    std::int64_t tagLine = 1;
     bool afterCr = false;
     char32_t quote = '"';
     std::string buffer;
@@ -260,6 +262,7 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
         switch (mode) {
             case Mode::PRE:
                 if (c == '<') {
+                    tagLine = line;
                     stack.push_back(Mode::TEXT);
                     mode = Mode::START_TAG;
                 }
@@ -267,6 +270,7 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
 
             case Mode::TEXT:
                 if (c == '<') {
+                    tagLine = line;
                     stack.push_back(Mode::TEXT);
                     if (!buffer.empty()) {
                         handler.text(buffer);
@@ -302,6 +306,7 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
             case Mode::OPEN_TAG:
                 if (c == '>') {
                     ++depth;
+                    handler.elementLine(tagLine);
                     handler.startElement(buffer, std::move(attributes));
                     buffer.clear();
                     hasTagName = false;
@@ -330,6 +335,7 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
             case Mode::IN_TAG:
                 if (c == '>') {
                     mode = popMode(stack);
+                    handler.elementLine(tagLine);
                     handler.startElement(tagName, std::move(attributes));
                     ++depth;
                     hasTagName = false;
@@ -406,6 +412,7 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
                 if (c != '>') {
                     exc("Expected > for tag: <" + shown(name) + "/>", line, column);
                 }
+                handler.elementLine(tagLine);
                 handler.startElement(name, std::move(attributes));
                 handler.endElement(name);
                 if (depth == 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -14,10 +15,15 @@
 namespace lumenfell::qdxml {
 namespace {
 
-// Writes every call down as one line; attributes sorted, each in brackets.
+// Writes every call down as one line; attributes sorted, each in brackets. Beside
+// them, each element's name with the line it was given just before its start
+// ("name@?" when it was given none).
 class Recorder : public DocHandler {
 public:
+    void elementLine(std::int64_t line) override { pendingLine = line; }
     void startElement(const std::string& name, Attributes attributes) override {
+        starts.push_back(name + "@" + (pendingLine ? std::to_string(*pendingLine) : "?"));
+        pendingLine.reset();
         std::string line = "start " + name;
         for (const auto& [key, value] : std::map(attributes.begin(), attributes.end())) {
             line += " [" + key + "=" + value + "]";
@@ -32,6 +38,8 @@ public:
 
     std::vector<std::string> events;
     std::vector<Attributes> kept;
+    std::vector<std::string> starts;
+    std::optional<std::int64_t> pendingLine;
 };
 
 std::vector<std::string> eventsOf(const std::string& document) {
@@ -121,6 +129,37 @@ TEST(QDParser, ReportsElementsAttributesAndTextInDocumentOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(eventsOf(c.document), c.events);
+    }
+}
+
+// Each element's line is that of its "<", however its tag runs on over further lines,
+// counted as the errors count: CR LF and a lone CR each end one line.
+TEST(QDParser, TellsEachElementTheLineItsTagBeginsOn) {
+    struct LineCase {
+        const char* name;
+        std::string document;
+        std::vector<std::string> starts;
+    };
+    const std::vector<LineCase> cases = {
+        {"one line", "<a><b/><c></c></a>", {"a@1", "b@1", "c@1"}},
+        {"an editor's tags, one attribute a line, after a declaration and a comment",
+         "<?xml version=\"1.0\"?>\r\n<!-- made -->\r\n<svg\r\n   id=\"svg2\">\r\n  <rect\r\n"
+         "     id=\"rect17\"\r\n     x=\"0\" />\r\n  <ellipse\n cx='1'\n></ellipse>\r</svg>",
+         {"svg@3", "rect@5", "ellipse@8"}},
+        {"lone CRs and LFs each end a line; CR LF ends one",
+         "\r\n\r<a>\n\r\n<b/>\n</a>",
+         {"a@3", "b@5"}},
+        {"a line end inside a value or a name's white space counts",
+         "<a v='1\n2'><b\n/></a>",
+         {"a@1", "b@2"}},
+        {"an element after text and CDATA", "<a>x\n<![CDATA[\n]]>\n<b/></a>", {"a@1", "b@4"}},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.document);
+        Recorder recorder;
+        QDParser::parse(recorder, in);
+        EXPECT_EQ(recorder.starts, c.starts);
     }
 }
 
