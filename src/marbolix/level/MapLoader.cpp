@@ -74,10 +74,42 @@ bool hasFill(const Attributes& a, const std::string& colour) {
     return style != nullptr && style->find("fill:" + colour) != std::string::npos;
 }
 
+// Whether the style attribute sets the property `name` ("fill:none;stroke:#000000").
+bool styleSets(const Attributes& a, std::string_view name) {
+    const std::string* style = getAttribute(a, "style");
+    if (style == nullptr) {
+        return false;
+    }
+    std::string_view rest = *style;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        std::string_view property = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::size_t start = property.find_first_not_of(" \t");
+        if (start == std::string_view::npos) {
+            continue;
+        }
+        property.remove_prefix(start);
+        const std::size_t colon = property.find(':');
+        std::string_view key = property.substr(0, colon);
+        key = key.substr(0, key.find_last_not_of(" \t") + 1);
+        if (colon != std::string_view::npos && key == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::string& required(const Attributes& a, const std::string& name, const std::string& tag) {
     const std::string* value = getAttribute(a, name);
     if (value == nullptr) {
-        throw std::invalid_argument("Missing attribute \"" + name + "\" of a " + tag);
+        // Editors like to move presentation attributes into the style.
+        const std::string note =
+            styleSets(a, name) ? " (the style's \"" + name + "\" is not read)" : "";
+        const bool vowel =
+            !tag.empty() && std::string_view("aeiou").find(tag[0]) != std::string_view::npos;
+        throw std::invalid_argument("Missing attribute \"" + name + "\" of " +
+                                    (vowel ? "an " : "a ") + tag + note);
     }
     return *value;
 }
@@ -118,6 +150,114 @@ DrawnLine readLine(const Attributes& a, const std::string& tag) {
     return line;
 }
 
+// What the id of each kind of element holds, told with a failure to read one.
+constexpr const char* kFloorId =
+    "a floor's id is none, \"fall\", \"fade,<ms>\", \"step,<height>[,<thickness>]\" or a "
+    "move script of left, right, up, down or wait, each followed by its number "
+    "(\"right,4,wait,2\")";
+constexpr const char* kRoofId = "a roof's id is not read";
+constexpr const char* kBridgeId =
+    "an energy bridge takes no id; one given must read as a floor's move script "
+    "(\"right,4,wait,2\")";
+constexpr const char* kTubeId =
+    "a tube takes no id; one given must read as a floor's move script (\"right,4,wait,2\")";
+constexpr const char* kDrawbridgeId =
+    "a drawbridge takes no id; one given must read as a floor's move script "
+    "(\"right,4,wait,2\")";
+constexpr const char* kRoundFloorId =
+    "a round floor takes no id; one given must read as a floor's move script "
+    "(\"right,4,wait,2\")";
+constexpr const char* kCapsuleFloorId =
+    "a capsule floor takes no id; one given must read as a floor's move script "
+    "(\"right,4,wait,2\")";
+constexpr const char* kOneWayId = "a one-way tile's id is \"up\", \"down\", \"left\" or \"right\"";
+constexpr const char* kBumperId =
+    "a bumper's id is none or the whole number of ms it stays down (\"2500\")";
+constexpr const char* kBlockId =
+    "a block's id is none, \"soft\" or \"<height>,<material>\" (\"0.8,wood\", "
+    "\"2.5,metal\"), for an up-down wall "
+    "\"<height>,<material>,updown[,<interval ms>[,<first turn ms>]]\" "
+    "(\"1,metal,updown,1000,100\")";
+constexpr const char* kDataId =
+    "a level data rectangle's id is \"name: <title>\", \"task: <text>\", "
+    "\"target: <seconds>\" or \"version: <whole number>\"";
+constexpr const char* kSliderId = "a sliding block's id is none or \"updown\"";
+constexpr const char* kPostId = "a post's id is none or the height of its top (\"2.5\")";
+constexpr const char* kBallId = "a ball's id is not read";
+constexpr const char* kCubitId = "a cubit's id is not read";
+constexpr const char* kSwitchId = "a switch's id is not read";
+constexpr const char* kExitId =
+    "an exit's id is none or the setting it sets, \"hidden1\" to \"hidden4\"";
+constexpr const char* kRailId = "a rail's id is not read";
+constexpr const char* kFeatureId =
+    "a cyan ellipse's id begins with the name of its feature: teleport, bouncer, fence, "
+    "shrink, speed, waitpad, toggle, gravity, fan, peg, spikes, fuggle, stud or powerpill";
+
+// The cyan features, each found by the beginning of its id.
+struct Feature {
+    const char* name;
+    const char* idHolds;
+    std::unique_ptr<MapElement> (*make)(Map& map, float cx, float cy, const std::string& id);
+};
+
+template <typename T>
+std::unique_ptr<MapElement> withId(Map& map, float cx, float cy, const std::string& id) {
+    return std::make_unique<T>(map, cx, cy, id);
+}
+
+const Feature kFeatures[] = {
+    {"teleport",
+     "a teleport's id is \"teleport,<number>\" (\"teleport,1\"), the number its partner has",
+     [](Map& map, float cx, float cy, const std::string& id) -> std::unique_ptr<MapElement> {
+         return std::make_unique<Teleport>(map, id, cx, cy);
+     }},
+    {"bouncer", "a bouncer's id is \"bouncer\"", withId<Bouncer>},
+    {"fence",
+     "a fence post's id is \"fence,<number>[,<timer offset ms>]\" (\"fence,1\"), its beam "
+     "running to the post of the next number",
+     withId<Fence>},
+    {"shrink", "a shrink token's id is \"shrink[,<ms>]\" (\"shrink,5000\")", withId<ShrinkToken>},
+    {"speed", "a speed token's id is \"speed[,<ms>]\" (\"speed,5000\")", withId<SpeedToken>},
+    {"waitpad", "a wait pad's id is \"waitpad\"",
+     [](Map& map, float cx, float cy, const std::string&) -> std::unique_ptr<MapElement> {
+         return std::make_unique<WaitPad>(map, cx, cy);
+     }},
+    {"toggle",
+     "a toggle switch's id is \"toggle\", with \"red\" and \"on\" when wanted "
+     "(\"toggle,red,on\")",
+     withId<ToggleSwitch>},
+    {"gravity", "a gravity well's id is \"gravity\"", withId<GravityProducer>},
+    {"fan",
+     "a fan's id is \"fan,<left, right, up or down>[,<interval ms>[,<first turn ms>"
+     "[,<length>[,<power>]]]]\" (\"fan,left,2000\")",
+     withId<Fan>},
+    {"peg", "a peg's id is \"peg\", or \"peg,yellow\", \"peg,red\" or \"peg,blue\"", withId<Peg>},
+    {"spikes",
+     "a spikes block's id is \"spikes[,<angle: 0, 90, 180 or 270>[,<first ms>]]\" "
+     "(\"spikes,90,500\")",
+     withId<Spikes>},
+    {"fuggle",
+     "a fuggle's id is \"fuggle\", with \"big\", \"left\" and \"electro\" when wanted "
+     "(\"fuggle,big\")",
+     withId<Fuggle>},
+    {"stud", "a stud's id is \"stud[,<radius>]\" (\"stud,0.25\")", withId<Stud>},
+    {"powerpill", "a power pill's id is \"powerpill\"", withId<PowerPill>},
+};
+
+// Text of the drawing quoted in a message: a NUL would cut the message short.
+std::string shown(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0') {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::unique_ptr<MapElement> marbleFloor(const std::optional<std::string>& id, float x, float y,
                                         float w, float h) {
     return std::make_unique<Floor>(id, x, y, w, h, 0.4F, FloorStyle::marble(), id);
@@ -130,7 +270,7 @@ std::unique_ptr<Map> MapLoader::loadMap(const std::string& ref, int x, int y) {
     return loader.takeMap();
 }
 
-MapLoader::MapLoader(const std::string& ref, int x, int y) {
+MapLoader::MapLoader(const std::string& drawing, int x, int y) : ref(drawing) {
     try {
         map = std::make_unique<Map>(x, y);
         const std::unique_ptr<std::istream> in = util::ResourceLoader::getResourceAsStream(ref);
@@ -162,8 +302,24 @@ void MapLoader::consider(float x, float y) {
     minY = std::min(minY, y);
 }
 
+std::string MapLoader::where(const Attributes& attributes) const {
+    const std::string* id = getAttribute(attributes, "id");
+    return "<" + shown(*tag) + (id != nullptr ? " id=\"" + shown(*id) + "\"" : "") +
+           "> near line " + std::to_string(tagLine);
+}
+
 void MapLoader::startElement(const std::string& name, Attributes attributes) {
     tag = &name;
+    idHolds = nullptr;
+    try {
+        dispatch(name, attributes);
+    } catch (const std::invalid_argument& failure) {
+        throw std::invalid_argument(where(attributes) + ": " + failure.what() +
+                                    (idHolds != nullptr ? std::string("; ") + idHolds : ""));
+    }
+}
+
+void MapLoader::dispatch(const std::string& name, const Attributes& attributes) {
     if (name == "rect") {
         considerFloor(attributes);
         considerWall(attributes);
@@ -180,6 +336,11 @@ void MapLoader::startElement(const std::string& name, Attributes attributes) {
     } else if (name == "line") {
         considerCapsuleBlock(attributes);
         considerCapsuleFloor(attributes);
+    } else if (name == "circle" && !circleLogged) {
+        // An editor writes an ellipse it has moved or resized as a circle, which is no
+        // shape of a level: say so once, so a lost exit or ball is found.
+        circleLogged = true;
+        util::Log::log(ref + ": " + where(attributes) + ": circle ignored: draw it as an ellipse");
     }
 }
 
@@ -187,6 +348,13 @@ void MapLoader::considerFloor(const Attributes& a) {
     if (!hasFill(a, "none")) {
         return;
     }
+    const std::string* drawnStroke = getAttribute(a, "stroke");
+    const std::string_view kind = drawnStroke != nullptr ? *drawnStroke : "";
+    idHolds = kind == "#ff0000"   ? kRoofId
+              : kind == "#0000ff" ? kBridgeId
+              : kind == "#00ffff" ? kTubeId
+              : kind == "#ffff00" ? kDrawbridgeId
+                                  : kFloorId;
     const Rect r = readRect(a);
     const std::string& stroke = required(a, "stroke", *tag);
     if (stroke == "#ff0000") {
@@ -217,10 +385,12 @@ MapLoader::Rect MapLoader::readRect(const Attributes& a) {
 
 void MapLoader::considerWall(const Attributes& a) {
     if (hasFill(a, "#00ffff")) {
+        idHolds = kOneWayId;
         const Rect r = readRect(a);
         map->addItem(std::make_unique<OneWayTile>(*map, r.x, r.y, r.w, r.h, r.id));
     }
     if (hasFill(a, "#ccffff")) {
+        idHolds = kBumperId;
         const Rect r = readRect(a);
         map->addItem(std::make_unique<Bumper>(*map, r.x + r.w / 2.0F, r.y + r.h / 2.0F,
                                               r.w > r.h ? 1 : 2, r.id));
@@ -231,6 +401,7 @@ void MapLoader::considerWall(const Attributes& a) {
     if (!(hasFill(a, "#000000") || red || blue || yellow)) {
         return;
     }
+    idHolds = kBlockId;
     const Rect r = readRect(a);
     float height = 0.6F;
     Block::Type type = Block::Type::WOOD;
@@ -260,6 +431,7 @@ void MapLoader::considerData(const Attributes& a) {
     if (!hasFill(a, "#cccccc")) {
         return;
     }
+    idHolds = kDataId;
     const std::string& id = required(a, "id", *tag);
     if (id.starts_with("name:")) {
         map->setName(std::string(elementtext::from(id, 6)));
@@ -279,6 +451,7 @@ void MapLoader::considerMovingBlock(const Attributes& a) {
     if (!hasFill(a, "#ff00ff")) {
         return;
     }
+    idHolds = kSliderId;
     const Rect r = readRect(a);
     const bool updown = r.id == "updown";
     map->addItem(std::make_unique<MovingBlock>(r.x, r.y, r.w, r.h, !updown, updown, 0.97F, 0.4F));
@@ -288,6 +461,7 @@ void MapLoader::considerCircleFloor(const Attributes& a) {
     if (!hasFill(a, "none")) {
         return;
     }
+    idHolds = kRoundFloorId;
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     const float r = length(a, "rx", *tag);
@@ -301,6 +475,7 @@ void MapLoader::considerBarrier(const Attributes& a) {
     if (!hasFill(a, "#000000")) {
         return;
     }
+    idHolds = kPostId;
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     const float r = length(a, "rx", *tag);
@@ -313,6 +488,7 @@ void MapLoader::considerBall(const Attributes& a) {
     if (!hasFill(a, "#ffffff")) {
         return;
     }
+    idHolds = kBallId;
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     map->addItem(std::make_unique<Ball>(*map, cx, cy));
@@ -322,6 +498,7 @@ void MapLoader::considerCubit(const Attributes& a) {
     if (!hasFill(a, "#ffff00")) {
         return;
     }
+    idHolds = kCubitId;
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     map->addItem(std::make_unique<CubitItem>(*map, cx, cy));
@@ -331,6 +508,7 @@ void MapLoader::considerSwitch(const Attributes& a) {
     // Red and blue are tested apart, as every test of the table is.
     for (const auto& [colour, type] : {std::pair{"#ff0000", 1}, std::pair{"#0000ff", 2}}) {
         if (hasFill(a, colour)) {
+            idHolds = kSwitchId;
             const float cx = length(a, "cx", *tag);
             const float cy = length(a, "cy", *tag);
             map->addItem(std::make_unique<Switch>(*map, cx, cy, type));
@@ -342,6 +520,7 @@ void MapLoader::considerExit(const Attributes& a) {
     if (!hasFill(a, "#00ff00")) {
         return;
     }
+    idHolds = kExitId;
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     map->addItem(std::make_unique<ExitItem>(*map, cx, cy, optionalAttribute(a, "id")));
@@ -351,51 +530,16 @@ void MapLoader::considerFeature(const Attributes& a) {
     if (!hasFill(a, "#00ffff")) {
         return;
     }
+    idHolds = kFeatureId;
     const float cx = length(a, "cx", *tag);
     const float cy = length(a, "cy", *tag);
     const std::string& id = required(a, "id", *tag);
     // Every beginning is tested: an id may make more than one item.
-    if (id.starts_with("teleport")) {
-        map->addItem(std::make_unique<Teleport>(*map, id, cx, cy));
-    }
-    if (id.starts_with("bouncer")) {
-        map->addItem(std::make_unique<Bouncer>(*map, cx, cy, id));
-    }
-    if (id.starts_with("fence")) {
-        map->addItem(std::make_unique<Fence>(*map, cx, cy, id));
-    }
-    if (id.starts_with("shrink")) {
-        map->addItem(std::make_unique<ShrinkToken>(*map, cx, cy, id));
-    }
-    if (id.starts_with("speed")) {
-        map->addItem(std::make_unique<SpeedToken>(*map, cx, cy, id));
-    }
-    if (id.starts_with("waitpad")) {
-        map->addItem(std::make_unique<WaitPad>(*map, cx, cy));
-    }
-    if (id.starts_with("toggle")) {
-        map->addItem(std::make_unique<ToggleSwitch>(*map, cx, cy, id));
-    }
-    if (id.starts_with("gravity")) {
-        map->addItem(std::make_unique<GravityProducer>(*map, cx, cy, id));
-    }
-    if (id.starts_with("fan")) {
-        map->addItem(std::make_unique<Fan>(*map, cx, cy, id));
-    }
-    if (id.starts_with("peg")) {
-        map->addItem(std::make_unique<Peg>(*map, cx, cy, id));
-    }
-    if (id.starts_with("spikes")) {
-        map->addItem(std::make_unique<Spikes>(*map, cx, cy, id));
-    }
-    if (id.starts_with("fuggle")) {
-        map->addItem(std::make_unique<Fuggle>(*map, cx, cy, id));
-    }
-    if (id.starts_with("stud")) {
-        map->addItem(std::make_unique<Stud>(*map, cx, cy, id));
-    }
-    if (id.starts_with("powerpill")) {
-        map->addItem(std::make_unique<PowerPill>(*map, cx, cy, id));
+    for (const Feature& feature : kFeatures) {
+        if (id.starts_with(feature.name)) {
+            idHolds = feature.idHolds;
+            map->addItem(feature.make(*map, cx, cy, id));
+        }
     }
 }
 
@@ -403,6 +547,7 @@ void MapLoader::considerCapsuleBlock(const Attributes& a) {
     if (optionalAttribute(a, "stroke-opacity") == "0.5") {
         return;
     }
+    idHolds = kRailId;
     const DrawnLine line = readLine(a, *tag);
     consider(line.x1, line.y1);
     consider(line.x2, line.y2);
@@ -413,6 +558,7 @@ void MapLoader::considerCapsuleFloor(const Attributes& a) {
     if (optionalAttribute(a, "stroke-opacity") != "0.5") {
         return;
     }
+    idHolds = kCapsuleFloorId;
     const DrawnLine line = readLine(a, *tag);
     const std::optional<std::string> id = optionalAttribute(a, "id");
     consider(line.x1, line.y1);

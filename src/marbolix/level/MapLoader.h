@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,15 +15,18 @@ class Map;
 // template. The drawing's rectangles, ellipses, paths and lines become board elements
 // by their tag, fill (or, unfilled, stroke) colour and id; grey rectangles carry the
 // level's name, task, target time and version; the structural shapes give the
-// bounds. Everything else in the drawing is ignored. One level unit is 50 drawing
+// bounds. Everything else in the drawing is ignored; the first circle of a drawing is
+// logged, since an editor writes a moved ellipse as one. One level unit is 50 drawing
 // units.
 class MapLoader final : public qdxml::DocHandler {
 public:
     static constexpr float SCALE = 50.0F;
 
     // The level of the resource `ref` at place x of row y. Any failure is logged and
-    // reaches the caller as util::IoError carrying its message (a parser error with
-    // its " near line " position).
+    // reaches the caller as util::IoError carrying its message: a parser error with
+    // its " near line " position, an element that does not read with its tag, id and
+    // line and what its id holds ("<rect id="rect17"> near line 20: ...; a floor's id
+    // is ...").
     static std::unique_ptr<Map> loadMap(const std::string& ref, int x, int y);
 
     MapLoader(const std::string& ref, int x, int y);
@@ -30,6 +34,7 @@ public:
 
     std::unique_ptr<Map> takeMap();
 
+    void elementLine(std::int64_t line) override { tagLine = line; }
     void startElement(const std::string& name, qdxml::Attributes attributes) override;
     void endElement(const std::string& /*name*/) override {}
     void startDocument() override {}
@@ -37,6 +42,9 @@ public:
     void text(const std::string& /*text*/) override {}
 
 private:
+    void dispatch(const std::string& name, const qdxml::Attributes& attributes);
+    // "<rect id="rect17"> near line 20": the element being read, as its drawing shows it.
+    std::string where(const qdxml::Attributes& attributes) const;
     void considerFloor(const qdxml::Attributes& a);
     void considerWall(const qdxml::Attributes& a);
     void considerData(const qdxml::Attributes& a);
@@ -68,6 +76,13 @@ private:
     bool first = true;
     // The tag being read, for messages.
     const std::string* tag = nullptr;
+    // What the id of the element being built must hold, for its failure.
+    const char* idHolds = nullptr;
+    // The line the tag being read begins on.
+    std::int64_t tagLine = 0;
+    // The drawing being read, and whether one of its circles has been logged.
+    std::string ref;
+    bool circleLogged = false;
 };
 
 }  // namespace lumenfell::marbolix

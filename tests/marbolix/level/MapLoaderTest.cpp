@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "LevelDrawings.h"
@@ -194,74 +196,229 @@ TEST_F(MapLoaderTest, CirclesBecomeBallsCubitsSwitchesExitsAndFeaturesByName) {
     EXPECT_NE(level->getBall(), nullptr);
 }
 
+// What the reader tells with a failure to read each kind of element.
+const std::string kFloorHolds =
+    "a floor's id is none, \"fall\", \"fade,<ms>\", \"step,<height>[,<thickness>]\" or a move "
+    "script of left, right, up, down or wait, each followed by its number "
+    "(\"right,4,wait,2\")";
+const std::string kBlockHolds =
+    "a block's id is none, \"soft\" or \"<height>,<material>\" (\"0.8,wood\", \"2.5,metal\"), "
+    "for an up-down wall \"<height>,<material>,updown[,<interval ms>[,<first turn ms>]]\" "
+    "(\"1,metal,updown,1000,100\")";
+const std::string kDataHolds =
+    "a level data rectangle's id is \"name: <title>\", \"task: <text>\", \"target: <seconds>\" "
+    "or \"version: <whole number>\"";
+const std::string kPostHolds = "a post's id is none or the height of its top (\"2.5\")";
+
+// The message of the reader's failure: where the element is, what is wrong with it and
+// what its id holds.
+std::string failureAt(const std::string& where, const std::string& reason,
+                      const std::string& holds) {
+    return where + ": " + reason + "; " + holds;
+}
+
 TEST_F(MapLoaderTest, BrokenDrawingsFailWithTheReasonAsAnInputError) {
     const std::string head =
         "<?xml version=\"1.0\"?>\r\n<svg xmlns=\"http://www.w3.org/2000/svg\">\r\n";
     const std::string tail = "</svg>\r\n";
-    // A message of "*" stands for the element's own reason, whatever its words; none
-    // for the parser's, which gives its position.
+    // Each body stands on line 3. No message: the parser's own, with its position.
     struct Case {
         const char* body;
-        const char* message;
+        std::optional<std::string> message;
     };
     const std::vector<Case> cases = {
         {"<rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\"/>",
-         "Missing attribute \"stroke\" of a rect"},
+         failureAt("<rect> near line 3", "Missing attribute \"stroke\" of a rect", kFloorHolds)},
         // The stroke is read only as an attribute, never from the style.
         {"<rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\" "
-         "style=\"stroke:#000000\"/>",
-         "Missing attribute \"stroke\" of a rect"},
+         "style=\"fill:none; stroke :#000000\"/>",
+         failureAt("<rect> near line 3",
+                   "Missing attribute \"stroke\" of a rect (the style's \"stroke\" is not read)",
+                   kFloorHolds)},
+        // A property whose name only ends in the attribute's is no such property.
+        {"<rect x=\"0\" y=\"0\" height=\"50\" fill=\"#000000\" style=\"stroke-width:2\"/>",
+         failureAt("<rect> near line 3", "Missing attribute \"width\" of a rect", kBlockHolds)},
         {"<rect y=\"0\" width=\"50\" height=\"50\" fill=\"#000000\"/>",
-         "Missing attribute \"x\" of a rect"},
+         failureAt("<rect> near line 3", "Missing attribute \"x\" of a rect", kBlockHolds)},
         {"<rect x=\"zero\" y=\"0\" width=\"50\" height=\"50\" fill=\"#000000\"/>",
-         "Not a number: \"zero\" in \"zero\""},
+         failureAt("<rect> near line 3", "Not a number: \"zero\" in \"zero\"", kBlockHolds)},
         {"<rect x=\"NaN\" y=\"0\" width=\"50\" height=\"50\" fill=\"#000000\"/>",
-         "Not a finite number: \"NaN\" in \"NaN\""},
+         failureAt("<rect> near line 3", "Not a finite number: \"NaN\" in \"NaN\"", kBlockHolds)},
         {"<rect id=\"2.5\" x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"#000000\"/>",
-         "Missing value in \"2.5\""},
+         failureAt("<rect id=\"2.5\"> near line 3", "Missing value in \"2.5\"", kBlockHolds)},
         {"<rect id=\"fade\" x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\" "
          "stroke=\"#000000\"/>",
-         "Missing value in \"fade\""},
+         failureAt("<rect id=\"fade\"> near line 3", "Missing value in \"fade\"", kFloorHolds)},
         {"<rect id=\"left,2,wait\" x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\" "
          "stroke=\"#000000\"/>",
-         "Missing value in \"left,2,wait\""},
+         failureAt("<rect id=\"left,2,wait\"> near line 3", "Missing value in \"left,2,wait\"",
+                   kFloorHolds)},
+        {"<rect id=\"right,1\" x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\" "
+         "stroke=\"#0000ff\"/>\r\n<rect id=\"right\" x=\"0\" y=\"0\" width=\"50\" height=\"50\" "
+         "fill=\"none\" stroke=\"#0000ff\"/>",
+         failureAt("<rect id=\"right\"> near line 4", "Missing value in \"right\"",
+                   "an energy bridge takes no id; one given must read as a floor's move script "
+                   "(\"right,4,wait,2\")")},
         {"<rect x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"#cccccc\"/>",
-         "Missing attribute \"id\" of a rect"},
+         failureAt("<rect> near line 3", "Missing attribute \"id\" of a rect", kDataHolds)},
         {"<rect id=\"version:5\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"#cccccc\"/>",
-         "Not a whole number: \"\""},
+         failureAt("<rect id=\"version:5\"> near line 3", "Not a whole number: \"\"", kDataHolds)},
         {"<rect id=\"version: 1.5\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"#cccccc\"/>",
-         "Not a whole number: \"1.5\""},
+         failureAt("<rect id=\"version: 1.5\"> near line 3", "Not a whole number: \"1.5\"",
+                   kDataHolds)},
         {"<rect id=\"name:\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"#cccccc\"/>",
-         "Missing value in \"name:\""},
+         failureAt("<rect id=\"name:\"> near line 3", "Missing value in \"name:\"", kDataHolds)},
         {"<rect id=\"target: soon\" x=\"0\" y=\"0\" width=\"5\" height=\"5\" fill=\"#cccccc\"/>",
-         "Not a number: \"soon\" in \"target: soon\""},
+         failureAt("<rect id=\"target: soon\"> near line 3",
+                   "Not a number: \"soon\" in \"target: soon\"", kDataHolds)},
+        {"<rect id=\"soon\" x=\"0\" y=\"0\" width=\"40\" height=\"10\" fill=\"#ccffff\"/>",
+         failureAt("<rect id=\"soon\"> near line 3", "Not a whole number: \"soon\" in \"soon\"",
+                   "a bumper's id is none or the whole number of ms it stays down (\"2500\")")},
         {"<ellipse cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>",
-         "Missing attribute \"id\" of a ellipse"},
-        {"<ellipse cx=\"10\" cy=\"10\" fill=\"none\"/>", "Missing attribute \"rx\" of a ellipse"},
-        {"<rect id=\"soon\" x=\"0\" y=\"0\" width=\"40\" height=\"10\" fill=\"#ccffff\"/>", "*"},
-        {"<ellipse id=\"teleport\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>", "*"},
-        {"<ellipse id=\"fence,x\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>", "*"},
-        {"<ellipse id=\"fan\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>", "*"},
+         failureAt("<ellipse> near line 3", "Missing attribute \"id\" of an ellipse",
+                   "a cyan ellipse's id begins with the name of its feature: teleport, bouncer, "
+                   "fence, shrink, speed, waitpad, toggle, gravity, fan, peg, spikes, fuggle, "
+                   "stud or powerpill")},
+        {"<ellipse cx=\"10\" cy=\"10\" fill=\"none\"/>",
+         failureAt("<ellipse> near line 3", "Missing attribute \"rx\" of an ellipse",
+                   "a round floor takes no id; one given must read as a floor's move script "
+                   "(\"right,4,wait,2\")")},
+        {"<path id=\"tall\" sodipodi:cx=\"10\" sodipodi:cy=\"10\" sodipodi:rx=\"5\" "
+         "fill=\"#000000\"/>",
+         failureAt("<path id=\"tall\"> near line 3", "Not a number: \"tall\" in \"tall\"",
+                   kPostHolds)},
+        {"<ellipse id=\"teleport\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>",
+         failureAt("<ellipse id=\"teleport\"> near line 3", "Missing value in \"teleport\"",
+                   "a teleport's id is \"teleport,<number>\" (\"teleport,1\"), the number its "
+                   "partner has")},
+        {"<ellipse id=\"fence,x\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>",
+         failureAt("<ellipse id=\"fence,x\"> near line 3",
+                   "Not a whole number: \"x\" in \"fence,x\"",
+                   "a fence post's id is \"fence,<number>[,<timer offset ms>]\" (\"fence,1\"), "
+                   "its beam running to the post of the next number")},
+        {"<ellipse id=\"fan\" cx=\"10\" cy=\"10\" rx=\"5\" fill=\"#00ffff\"/>",
+         failureAt("<ellipse id=\"fan\"> near line 3", "Missing value in \"fan\"",
+                   "a fan's id is \"fan,<left, right, up or down>[,<interval ms>[,<first turn "
+                   "ms>[,<length>[,<power>]]]]\" (\"fan,left,2000\")")},
         {"<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\"/>",
-         "Missing attribute \"stroke-width\" of a line"},
+         failureAt("<line> near line 3", "Missing attribute \"stroke-width\" of a line",
+                   "a rail's id is not read")},
         {"<rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"none\" stroke=\"#000000\"",
-         nullptr},
+         std::nullopt},
     };
     for (const Case& c : cases) {
         try {
             readDrawing(head + c.body + "\r\n" + tail);
             ADD_FAILURE() << "read: " << c.body;
         } catch (const util::IoError& failure) {
-            if (c.message != nullptr && std::string(c.message) == "*") {
-                // The item's own reason, whatever its words.
-                EXPECT_NE(std::string(failure.what()), "") << c.body;
-            } else if (c.message != nullptr) {
-                EXPECT_STREQ(failure.what(), c.message) << c.body;
+            if (c.message) {
+                EXPECT_EQ(failure.what(), *c.message) << c.body;
             } else {
                 EXPECT_NE(std::string(failure.what()).find(" near line "), std::string::npos)
                     << failure.what();
             }
         }
+    }
+}
+
+// A drawing as a vector editor saves it: its own namespaces and view settings, each
+// attribute on a line of its own. The shapes begin on line 14.
+std::string editorDrawing(const std::string& shapes) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+           "<!-- saved by an editor -->\n"
+           "<svg\n"
+           "   width=\"900\"\n"
+           "   height=\"420\"\n"
+           "   id=\"svg2\"\n"
+           "   xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\"\n"
+           "   xmlns=\"http://www.w3.org/2000/svg\">\n"
+           "  <sodipodi:namedview\n"
+           "     id=\"namedview4\"\n"
+           "     pagecolor=\"#ffffff\" />\n"
+           "  <g\n"
+           "     id=\"board\">\n" +
+           shapes + "  </g>\n</svg>\n";
+}
+
+// A shape of four lines: its tag, its id, its place, its colours.
+std::string editorShape(const std::string& tag, const std::string& id, const std::string& place,
+                        const std::string& colours) {
+    return "    <" + tag + "\n" + (id.empty() ? "" : "       id=\"" + id + "\"\n") + "       " +
+           place + "\n       " + colours + " />\n";
+}
+
+const std::string kSlab = "x=\"0\" y=\"0\" width=\"200\" height=\"200\"";
+const std::string kFloorColours = "fill=\"none\" stroke=\"#000000\" stroke-width=\"2\"";
+
+// An editor gives every shape without an id one of its own and renames every id met a
+// second time; ids carry what the shapes do, so the reader says which shape it could
+// not read, where it is, and what its id must hold.
+TEST_F(MapLoaderTest, DrawingsSavedByAVectorEditorFailAtTheShapeWithWhatItsIdHolds) {
+    struct Case {
+        const char* what;
+        std::string shapes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a floor given an id by the editor", editorShape("rect", "rect17", kSlab, kFloorColours),
+         failureAt("<rect id=\"rect17\"> near line 14", "Missing value in \"rect17\"",
+                   kFloorHolds)},
+        {"the second of two falling floors renamed",
+         editorShape("rect", "fall", kSlab, kFloorColours) +
+             editorShape("rect", "rect18", "x=\"200\" y=\"0\" width=\"200\" height=\"200\"",
+                         kFloorColours),
+         failureAt("<rect id=\"rect18\"> near line 18", "Missing value in \"rect18\"",
+                   kFloorHolds)},
+        {"the second of two crates renamed",
+         editorShape("rect", "0.8,wood", "x=\"0\" y=\"0\" width=\"20\" height=\"160\"",
+                     "fill=\"#000000\"") +
+             editorShape("rect", "rect19", "x=\"40\" y=\"0\" width=\"20\" height=\"160\"",
+                         "fill=\"#000000\""),
+         failureAt("<rect id=\"rect19\"> near line 18", "Not a number: \"rect19\" in \"rect19\"",
+                   kBlockHolds)},
+        {"a post given an id by the editor",
+         editorShape("ellipse", "ellipse21", "cx=\"25\" cy=\"25\" rx=\"15\" ry=\"15\"",
+                     "fill=\"#000000\""),
+         failureAt("<ellipse id=\"ellipse21\"> near line 14",
+                   "Not a number: \"ellipse21\" in \"ellipse21\"", kPostHolds)},
+        {"a floor whose stroke the editor moved into its style",
+         editorShape("rect", "", kSlab, "style=\"fill:none;stroke:#000000;stroke-width:2\""),
+         failureAt("<rect> near line 14",
+                   "Missing attribute \"stroke\" of a rect (the style's \"stroke\" is not read)",
+                   kFloorHolds)},
+    };
+    for (const Case& c : cases) {
+        try {
+            readDrawing(editorDrawing(c.shapes));
+            ADD_FAILURE() << "read: " << c.what;
+        } catch (const util::IoError& failure) {
+            EXPECT_EQ(failure.what(), c.message) << c.what;
+        }
+    }
+}
+
+// An editor writes an ellipse it has moved as a circle, which is no shape of a level: the
+// drawing still reads, without it, and the log says so at the first circle of each
+// drawing.
+TEST_F(MapLoaderTest, CirclesAreLeftOutAndTheFirstOfEachDrawingIsLogged) {
+    const std::string svg = editorDrawing(
+        editorShape("rect", "", kSlab, kFloorColours) +
+        editorShape("ellipse", "ellipse3", "cx=\"100\" cy=\"100\" rx=\"20\" ry=\"20\"",
+                    "fill=\"#ffffff\"") +
+        editorShape("circle", "path12", "cx=\"150\" cy=\"100\" r=\"20\"", "fill=\"#00ff00\"") +
+        editorShape("circle", "", "cx=\"50\" cy=\"100\" r=\"15\"", "fill=\"#ffff00\""));
+    const std::string expected =
+        "maps/test-drawing.svg: <circle id=\"path12\"> near line 21: circle ignored: draw it as "
+        "an ellipse";
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        ::testing::internal::CaptureStderr();
+        const std::unique_ptr<Map> level = readDrawing(svg);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(itemsOf(*level), (std::vector<std::string>{"Ball 2,2 0.4"}));
+        EXPECT_EQ(level->getCubitCount(), 0);
+        const std::size_t at = log.find(expected);
+        EXPECT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find("circle ignored", at + expected.size()), std::string::npos) << log;
     }
 }
 
