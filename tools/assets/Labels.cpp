@@ -1,9 +1,14 @@
 // The menu captions, titles and small pictures of the interface, the cursor, the
 // window icon and the maker's splash. Lettering is DejaVu Sans Bold, outlined
 // and bevelled: yellow for what can be chosen, red for page titles, cream for
-// plain labels.
+// plain labels. Captions that are seen side by side share one letter size on
+// screen, however large each one's image is drawn.
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Assets.h"
 #include "Noise.h"
@@ -23,8 +28,11 @@ const Style kTitle{rgb(1.0f, 0.55f, 0.45f), rgb(0.82f, 0.08f, 0.06f), rgb(0.25f,
 const Style kLabel{rgb(1.0f, 1.0f, 1.0f), rgb(0.82f, 0.88f, 0.98f), rgb(0.05f, 0.12f, 0.3f)};
 const Style kNote{rgb(1.0f, 0.8f, 0.4f), rgb(1.0f, 0.5f, 0.05f), rgb(0.25f, 0.1f, 0.0f)};
 
-// Paints a coverage mask as bevelled, outlined lettering at (ox, oy).
-void paintLettering(Image& img, const Mask& m, int ox, int oy, float outline, const Style& s) {
+// Paints a coverage mask as bevelled, outlined lettering at (ox, oy). Lettering whose
+// outline or shadow would reach the image's outermost pixels is refused: on screen it
+// would end in a hard edge.
+void paintLettering(Image& img, const Mask& m, int ox, int oy, float outline, const Style& s,
+                    const std::string& text) {
     const Mask ring = dilate(m, outline);
     const Mask shadow =
         blur(shifted(dilate(m, outline), int(outline * 0.6f) + 1, int(outline * 0.8f) + 1),
@@ -41,8 +49,13 @@ void paintLettering(Image& img, const Mask& m, int ox, int oy, float outline, co
     for (int y = 0; y < m.h; ++y) {
         for (int x = 0; x < m.w; ++x) {
             const int tx = ox + x, ty = oy + y;
-            if (tx < 0 || ty < 0 || tx >= img.width() || ty >= img.height())
+            if (tx <= 0 || ty <= 0 || tx >= img.width() - 1 || ty >= img.height() - 1) {
+                if (std::max({shadow.get(x, y), ring.get(x, y), m.get(x, y)}) > 0.5f / 255)
+                    throw std::runtime_error("the lettering \"" + text + "\" does not fit its " +
+                                             std::to_string(img.width()) + " by " +
+                                             std::to_string(img.height()) + " image");
                 continue;
+            }
             Rgba c = img.at(tx, ty);
             c = over(c, rgb(0, 0, 0, 0.45f), shadow.get(x, y));
             c = over(c, s.outline, ring.get(x, y));
@@ -59,24 +72,70 @@ void paintLettering(Image& img, const Mask& m, int ox, int oy, float outline, co
     }
 }
 
-// Lettering fitted into the region (x, y, w, h) of the image, centred.
-void letter(Image& img, const Font& f, const std::string& text, float rx, float ry, float rw,
-            float rh, const Style& s) {
+// The size at which a text's ink just fills a region of w by h pixels; the lettering is
+// drawn at 92 % of it, so that its outline stays about within the region.
+float fillingSize(const Font& f, const std::string& text, float rw, float rh) {
     const Mask probe = f.line(text, 100, 0);
-    const float size = 100 * std::min(rw / probe.w, rh / probe.h);
+    return 100 * std::min(rw / probe.w, rh / probe.h);
+}
+
+// Lettering of that size (see fillingSize) centred on the region (x, y, w, h) of the image.
+void letterSized(Image& img, const Font& f, const std::string& text, float rx, float ry, float rw,
+                 float rh, float size, const Style& s) {
     const float outline = std::max(1.5f, size * 0.075f);
     const int pad = int(outline * 2) + 2;
     const Mask m = f.line(text, size * 0.92f, pad);
     const int ox = int(rx + (rw - (m.w - 2 * pad)) / 2) - pad;
     const int oy = int(ry + (rh - (m.h - 2 * pad)) / 2) - pad;
-    paintLettering(img, m, ox, oy, outline, s);
+    paintLettering(img, m, ox, oy, outline, s, text);
 }
 
+// Lettering fitted into the region (x, y, w, h) of the image, centred.
+void letter(Image& img, const Font& f, const std::string& text, float rx, float ry, float rw,
+            float rh, const Style& s) {
+    letterSized(img, f, text, rx, ry, rw, rh, fillingSize(f, text, rw, rh), s);
+}
+
+// A caption that is seen beside others of its kind: its image, the region of the image its
+// lettering is centred on, and how tall one pixel of the image shows on screen. A screen
+// draws the whole power-of-two texture over its rectangle, so an image drawn at its
+// texture's size shows at one pixel a pixel, and one drawn smaller shows its lettering
+// smaller.
+struct Caption {
+    std::string text;
+    int w, h;
+    float rx, ry, rw, rh;
+    float shown = 1.0f;
+};
+
+// A caption whose region is its image less a margin, a little less at the sides.
+Caption framed(std::string text, int w, int h, float margin = 0.1f, float shown = 1.0f) {
+    const float mx = w * margin * 0.6f, my = h * margin;
+    return {std::move(text), w, h, mx, my, w - 2 * mx, h - 2 * my, shown};
+}
+
+// A caption on its own, as large as its framed region holds.
 Image caption(const Font& f, const std::string& text, int w, int h, const Style& s,
               float margin = 0.1f) {
+    const Caption c = framed(text, w, h, margin);
     Image img(w, h);
-    const float mx = w * margin * 0.6f, my = h * margin;
-    letter(img, f, text, mx, my, w - 2 * mx, h - 2 * my, s);
+    letter(img, f, text, c.rx, c.ry, c.rw, c.rh, s);
+    return img;
+}
+
+// The size on screen that a group of captions shares, so that their letters stand at
+// one height: the largest that every caption's region holds.
+float sharedSize(const Font& f, const std::vector<Caption>& group) {
+    float size = std::numeric_limits<float>::max();
+    for (const Caption& c : group)
+        size = std::min(size, fillingSize(f, c.text, c.rw, c.rh) * c.shown);
+    return size;
+}
+
+// A caption lettered at its group's size on screen (see sharedSize).
+Image lettered(const Font& f, const Caption& c, float shared, const Style& s) {
+    Image img(c.w, c.h);
+    letterSized(img, f, c.text, c.rx, c.ry, c.rw, c.rh, shared / c.shown, s);
     return img;
 }
 
@@ -347,66 +406,87 @@ Image splash(const Font& bold, const Font& book) {
 
 void makeInterface(Catalogue& cat) {
     const Font bold(kSansBold), book(kSans);
+
+    // The main menu's four choices; best times is drawn at 285 by 70 from its 512 by 128.
+    // Play game is long for its image, so its region spans the image's width (its outline
+    // and shadow still clear of the edges); settings, in a narrower image, sets the size.
+    const Caption playGame{"play game", 216, 83, 0, 8.3f, 216, 66.4f},
+        settingsChoice = framed("settings", 192, 84),
+        bestTimes = framed("best times", 512, 128, 0.1f, 70.0f / 128),
+        quitChoice = framed("quit", 102, 84);
+    const float menu = sharedSize(bold, {playGame, settingsChoice, bestTimes, quitChoice});
+    // The choices of the settings hub and the best-times screen, and the way back to the
+    // menu that both show.
+    const Caption back = framed("back to menu", 256, 64, 0.14f),
+                  view = framed("view times", 238, 70), update = framed("update times", 283, 84),
+                  display{"display settings", 256, 128, 4, 10, 248, 46},
+                  audio{"audio settings", 256, 128, 4, 10, 248, 46},
+                  controls{"controls setup", 256, 128, 4, 10, 248, 46};
+    const float choices = sharedSize(bold, {back, view, update, display, audio, controls});
+    // The plain labels of the audio, controls and video pages, alike on all three.
+    const Caption music = framed("music", 107, 59), soundfx = framed("sound fx", 150, 70),
+                  sense{"mouse sensitivity", 512, 128, 20, 14, 472, 62},
+                  drag = framed("drag to move", 256, 64, 0.16f),
+                  centre = framed("auto centre", 256, 64, 0.16f),
+                  gamepad = framed("gamepad", 144, 70, 0.05f),
+                  screenSize = framed("screen size", 192, 59),
+                  res600 = framed("600 x 600", 160, 48, 0.05f),
+                  res700 = framed("700 x 700", 162, 49, 0.05f),
+                  res800 = framed("800 x 800", 160, 48, 0.05f),
+                  res1000 = framed("1000 x 1000", 183, 48, 0.03f),
+                  fullscreen = framed("fullscreen (F9)", 241, 70, 0.05f),
+                  smoothing{"smoothing", 203, 105, 8, 6, 187, 56};
+    const float labels = sharedSize(bold, {music, soundfx, sense, drag, centre, gamepad, screenSize,
+                                           res600, res700, res800, res1000, fullscreen, smoothing});
+    // The pause menu's options; restart also hangs below the result banner.
+    const Caption cont{"continue", 256, 64, 34, 3, 200, 38},
+        restart{"restart", 256, 64, 34, 3, 200, 38}, quitOption{"quit", 128, 64, 8, 3, 100, 42};
+    const float options = sharedSize(bold, {cont, restart, quitOption});
+
     cat.texture("res/menu-logo.tga", logo(bold), true);
-    cat.texture("res/menu-newgame.tga", caption(bold, "play game", 216, 83, kChoice), true);
-    cat.texture("res/menu-settings.tga", caption(bold, "settings", 192, 84, kChoice), true);
-    cat.texture("res/menu-besttimes.tga", caption(bold, "best times", 512, 128, kChoice), true);
-    cat.texture("res/menu-quit.tga", caption(bold, "quit", 102, 84, kChoice), true);
+    cat.texture("res/menu-newgame.tga", lettered(bold, playGame, menu, kChoice), true);
+    cat.texture("res/menu-settings.tga", lettered(bold, settingsChoice, menu, kChoice), true);
+    cat.texture("res/menu-besttimes.tga", lettered(bold, bestTimes, menu, kChoice), true);
+    cat.texture("res/menu-quit.tga", lettered(bold, quitChoice, menu, kChoice), true);
     cat.texture("res/chooselevel.tga", caption(bold, "choose level", 512, 128, kTitle, 0.12f),
                 true);
-    cat.texture("res/backtomenu.tga", caption(bold, "back to menu", 256, 64, kChoice, 0.14f), true);
+    cat.texture("res/backtomenu.tga", lettered(bold, back, choices, kChoice), true);
     cat.texture("res/besttimes.tga", caption(bold, "best times", 237, 70, kTitle), true);
-    cat.texture("res/bt_view.tga", caption(bold, "view times", 238, 70, kChoice), true);
-    cat.texture("res/bt_update.tga", caption(bold, "update times", 283, 84, kChoice), true);
+    cat.texture("res/bt_view.tga", lettered(bold, view, choices, kChoice), true);
+    cat.texture("res/bt_update.tga", lettered(bold, update, choices, kChoice), true);
     {
         Image img(256, 128);
         letter(img, bold, "settings", 18, 34, 220, 60, kTitle);
         cat.texture("res/settings.tga", img, true);
     }
-    const std::pair<const char*, const char*> hub[] = {{"res/displaysetup.tga", "display settings"},
-                                                       {"res/audiosetup.tga", "audio settings"},
-                                                       {"res/controlssetup.tga", "controls setup"}};
-    for (const auto& [path, text] : hub) {
-        Image img(256, 128);
-        letter(img, bold, text, 10, 10, 236, 46, kChoice);
-        cat.texture(path, img, true);
-    }
-    cat.texture("res/music.tga", caption(bold, "music", 107, 59, kLabel), true);
-    cat.texture("res/soundfx.tga", caption(bold, "sound fx", 150, 70, kLabel), true);
+    cat.texture("res/displaysetup.tga", lettered(bold, display, choices, kChoice), true);
+    cat.texture("res/audiosetup.tga", lettered(bold, audio, choices, kChoice), true);
+    cat.texture("res/controlssetup.tga", lettered(bold, controls, choices, kChoice), true);
+    cat.texture("res/music.tga", lettered(bold, music, labels, kLabel), true);
+    cat.texture("res/soundfx.tga", lettered(bold, soundfx, labels, kLabel), true);
     cat.texture("res/check.tga", checkBox(true), true);
     cat.texture("res/uncheck.tga", checkBox(false), true);
     cat.texture("res/minus.tga", sign(64, 32, 26, 16, false), true);
     cat.texture("res/plus.tga", sign(64, 64, 26, 26, true), true);
     cat.texture("res/bar.tga", barFrame(), true);
+    cat.texture("res/msense.tga", lettered(bold, sense, labels, kLabel), true);
+    cat.texture("res/dragtomove.tga", lettered(bold, drag, labels, kLabel), true);
+    cat.texture("res/autocenter.tga", lettered(bold, centre, labels, kLabel), true);
+    cat.texture("res/gamepad.tga", lettered(bold, gamepad, labels, kLabel), true);
+    cat.texture("res/screensize.tga", lettered(bold, screenSize, labels, kLabel), true);
+    cat.texture("res/res600.tga", lettered(bold, res600, labels, kLabel), true);
+    cat.texture("res/res700.tga", lettered(bold, res700, labels, kLabel), true);
+    cat.texture("res/res800.tga", lettered(bold, res800, labels, kLabel), true);
+    cat.texture("res/res1000.tga", lettered(bold, res1000, labels, kLabel), true);
+    cat.texture("res/fullscreen.tga", lettered(bold, fullscreen, labels, kLabel), true);
     {
-        Image img(512, 128);
-        letter(img, bold, "mouse sensitivity", 20, 14, 472, 62, kLabel);
-        cat.texture("res/msense.tga", img, true);
-    }
-    cat.texture("res/dragtomove.tga", caption(bold, "drag to move", 256, 64, kLabel, 0.16f), true);
-    cat.texture("res/autocenter.tga", caption(bold, "auto centre", 256, 64, kLabel, 0.16f), true);
-    cat.texture("res/gamepad.tga", caption(bold, "gamepad", 144, 70, kLabel), true);
-    cat.texture("res/screensize.tga", caption(bold, "screen size", 192, 59, kLabel), true);
-    cat.texture("res/res600.tga", caption(bold, "600 x 600", 160, 48, kLabel), true);
-    cat.texture("res/res700.tga", caption(bold, "700 x 700", 162, 49, kLabel), true);
-    cat.texture("res/res800.tga", caption(bold, "800 x 800", 160, 48, kLabel), true);
-    cat.texture("res/res1000.tga", caption(bold, "1000 x 1000", 183, 48, kLabel), true);
-    cat.texture("res/fullscreen.tga", caption(bold, "fullscreen (F9)", 241, 70, kLabel), true);
-    {
-        Image img(203, 105);
-        letter(img, bold, "smoothing", 8, 6, 187, 56, kLabel);
+        Image img = lettered(bold, smoothing, labels, kLabel);
         letter(img, bold, "requires restart", 20, 66, 163, 32, kNote);
         cat.texture("res/antialias.tga", img, true);
     }
-    {
-        Image cont(256, 64), restart(256, 64), quit(128, 64);
-        letter(cont, bold, "continue", 34, 3, 200, 38, kChoice);
-        letter(restart, bold, "restart", 34, 3, 200, 38, kChoice);
-        letter(quit, bold, "quit", 8, 1, 100, 38, kChoice);
-        cat.texture("res/option-continue.tga", cont, true);
-        cat.texture("res/option-restart.tga", restart, true);
-        cat.texture("res/option-quit.tga", quit, true);
-    }
+    cat.texture("res/option-continue.tga", lettered(bold, cont, options, kChoice), true);
+    cat.texture("res/option-restart.tga", lettered(bold, restart, options, kChoice), true);
+    cat.texture("res/option-quit.tga", lettered(bold, quitOption, options, kChoice), true);
     cat.texture("res/paused.tga", pausedCaption(bold), true);
     cat.texture("res/levelbox.tga", levelBox(), true);
     cat.texture("res/star.tga", star(32), true);
