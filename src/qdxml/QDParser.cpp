@@ -3,6 +3,8 @@
 #include <streambuf>
 #include <string_view>
 
+#include "util/Text.h"
+
 namespace lumenfell::qdxml {
 
 namespace {
@@ -107,21 +109,6 @@ constexpr bool isWhitespace(char32_t c) {
            c == 0x2029 || c == 0x205F || c == 0x3000;
 }
 
-// Text of the document quoted in an error. A NUL would cut the message short wherever it
-// is read as a C string, losing the position after it, so it shows as U+FFFD.
-std::string shown(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\0') {
-            out += "\xEF\xBF\xBD";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 bool endsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() &&
            std::string_view(text).substr(text.size() - tail.size()) == tail;
@@ -150,7 +137,8 @@ char16_t characterNumber(const std::string& name) {
         }
     }
     if (!fits || (!negative && magnitude == kIntLimit)) {
-        throw std::invalid_argument("Not a decimal character number: &" + shown(name) + ";");
+        throw std::invalid_argument("Not a decimal character number: &" +
+                                    util::quotedInMessage(name) + ";");
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     return static_cast<char16_t>(static_cast<std::uint32_t>(value) & 0xFFFF);
@@ -399,7 +387,8 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
                 if (c == ';') {
                     mode = popMode(stack);
                     if (!appendReference(buffer, entity)) {
-                        exc("Unknown entity: &" + shown(entity) + ";", line, column);
+                        exc("Unknown entity: &" + util::quotedInMessage(entity) + ";", line,
+                            column);
                     }
                     entity.clear();
                 } else {
@@ -410,7 +399,7 @@ void QDParser::parse(DocHandler& handler, std::istream& reader) {
             case Mode::SINGLE_TAG: {
                 const std::string& name = takeName();
                 if (c != '>') {
-                    exc("Expected > for tag: <" + shown(name) + "/>", line, column);
+                    exc("Expected > for tag: <" + util::quotedInMessage(name) + "/>", line, column);
                 }
                 handler.elementLine(tagLine);
                 handler.startElement(name, std::move(attributes));

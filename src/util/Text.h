@@ -16,4 +16,19 @@ inline std::string lowerAscii(std::string_view text) {
     return out;
 }
 
+// Text of a document quoted in a message. A NUL would cut the message short wherever it
+// is read as a C string, losing what follows it, so it shows as U+FFFD.
+inline std::string quotedInMessage(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0') {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace lumenfell::util

@@ -42,6 +42,7 @@
 #include "util/Errors.h"
 #include "util/Log.h"
 #include "util/ResourceLoader.h"
+#include "util/Text.h"
 
 namespace lumenfell::marbolix {
 
@@ -244,20 +245,6 @@ const Feature kFeatures[] = {
     {"powerpill", "a power pill's id is \"powerpill\"", withId<PowerPill>},
 };
 
-// Text of the drawing quoted in a message: a NUL would cut the message short.
-std::string shown(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\0') {
-            out += "\xEF\xBF\xBD";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 std::unique_ptr<MapElement> marbleFloor(const std::optional<std::string>& id, float x, float y,
                                         float w, float h) {
     return std::make_unique<Floor>(id, x, y, w, h, 0.4F, FloorStyle::marble(), id);
@@ -304,8 +291,9 @@ void MapLoader::consider(float x, float y) {
 
 std::string MapLoader::where(const Attributes& attributes) const {
     const std::string* id = getAttribute(attributes, "id");
-    return "<" + shown(*tag) + (id != nullptr ? " id=\"" + shown(*id) + "\"" : "") +
-           "> near line " + std::to_string(tagLine);
+    return "<" + util::quotedInMessage(*tag) +
+           (id != nullptr ? " id=\"" + util::quotedInMessage(*id) + "\"" : "") + "> near line " +
+           std::to_string(tagLine);
 }
 
 void MapLoader::startElement(const std::string& name, Attributes attributes) {

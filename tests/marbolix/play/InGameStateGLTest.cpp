@@ -18,6 +18,7 @@
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/level/Map.h"
 #include "marbolix/play/Ball.h"
+#include "marbolix/play/DrawnPlayTest.h"
 #include "marbolix/play/InGameState.h"
 #include "marbolix/play/PlayDriver.h"
 #include "marbolix/play/PlayLevels.h"
@@ -59,33 +60,8 @@ std::unique_ptr<Map> busyLevel() {
     return level.build(20, 14);
 }
 
-class PlayScreenGLTest : public testing::Test {
+class PlayScreenGLTest : public test::DrawnPlayTest {
 protected:
-    void SetUp() override {
-        gl = &test::GLContext::get();
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            SharedUI::init();
-            Ball::init();
-            Floor::init();
-            CubitItem::init();
-            ExitItem::init();
-        }
-        Configuration::openAt(settings.path());
-        Ball::seedRandom(7);
-        Marbolix::initGL();
-        Marbolix::configureDisplay(gl->width(), gl->height());
-        PlayDriver::Options options;
-        options.drawn = true;
-        driver = std::make_unique<PlayDriver>(options);
-    }
-    void TearDown() override {
-        driver.reset();
-        render::Texture::bindNone();
-        test::resetDrawingState();
-    }
-
     // One frame over a plain backdrop, as the shell draws the sky first; saved.
     void frame(const std::string& name) {
         glClearColor(kBoardSky[0] / 255.0F, kBoardSky[1] / 255.0F, kBoardSky[2] / 255.0F, 1.0F);
@@ -123,15 +99,6 @@ protected:
         return countIn(x0, y0, x1, y1, [](Pixel p) { return p.r > 230 && p.g > 230 && p.b > 230; });
     }
 
-    void goLive() {
-        driver->click(0);
-        driver->step();
-        ASSERT_GT(driver->stepUntil([&] { return driver->phase() == Phase::Live; }, 100), 0);
-    }
-
-    test::GLContext* gl = nullptr;
-    test::TempDir settings;
-    std::unique_ptr<PlayDriver> driver;
     std::vector<std::uint8_t> pixels;
 };
 

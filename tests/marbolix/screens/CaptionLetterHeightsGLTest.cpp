@@ -21,6 +21,7 @@
 #include "marbolix/floors/Floor.h"
 #include "marbolix/items/ExitItem.h"
 #include "marbolix/play/Ball.h"
+#include "marbolix/play/DrawnPlayTest.h"
 #include "marbolix/play/InGameState.h"
 #include "marbolix/play/PlayDriver.h"
 #include "marbolix/play/PlayLevels.h"
@@ -285,33 +286,8 @@ TEST_F(MenuCaptionsTest, TheLabelsOfEachSettingsPage) {
 }
 
 // The play screen's pause menu and result banner, over a level that lies out of view.
-class PlayCaptionsTest : public testing::Test {
+class PlayCaptionsTest : public test::DrawnPlayTest {
 protected:
-    void SetUp() override {
-        gl = &test::GLContext::get();
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            if (SharedUI::font == nullptr) {
-                SharedUI::init();
-            }
-            Ball::init();
-            Floor::init();
-            ExitItem::init();
-        }
-        Configuration::openAt(settings.path());
-        Marbolix::initGL();
-        Marbolix::configureDisplay(gl->width(), gl->height());
-        PlayDriver::Options options;
-        options.drawn = true;
-        driver = std::make_unique<PlayDriver>(options);
-    }
-    void TearDown() override {
-        driver.reset();
-        render::Texture::bindNone();
-        test::resetDrawingState();
-    }
-
     // The floor far to the left of the board's middle, which the view is centred on.
     static std::unique_ptr<Map> outOfView(bool onExit) {
         test::PlayLevel level("Out Of View", 10.0F);
@@ -321,12 +297,6 @@ protected:
         }
         return level.build(80, 4);
     }
-    void goLive() {
-        driver->click(0);
-        driver->step();
-        ASSERT_GT(
-            driver->stepUntil([&] { return driver->phase() == InGameState::Phase::Live; }, 100), 0);
-    }
     Frame draw(const std::string& name) {
         glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -335,10 +305,6 @@ protected:
         gl->saveScreenshot((test::artifactDir() / ("captions-" + name + ".png")).string());
         return Frame(gl->readPixels());
     }
-
-    test::GLContext* gl = nullptr;
-    test::TempDir settings;
-    std::unique_ptr<PlayDriver> driver;
 };
 
 // Its rows end where the image of quit begins.
