@@ -152,52 +152,48 @@ DrawnLine readLine(const Attributes& a, const std::string& tag) {
 }
 
 // What the id of each kind of element holds, told with a failure to read one.
-constexpr const char* kFloorId =
-    "a floor's id is none, \"fall\", \"fade,<ms>\", \"step,<height>[,<thickness>]\" or a "
-    "move script of left, right, up, down or wait, each followed by its number "
-    "(\"right,4,wait,2\")";
-constexpr const char* kRoofId = "a roof's id is not read";
-constexpr const char* kBridgeId =
-    "an energy bridge takes no id; one given must read as a floor's move script "
-    "(\"right,4,wait,2\")";
-constexpr const char* kTubeId =
-    "a tube takes no id; one given must read as a floor's move script (\"right,4,wait,2\")";
-constexpr const char* kDrawbridgeId =
-    "a drawbridge takes no id; one given must read as a floor's move script "
-    "(\"right,4,wait,2\")";
-constexpr const char* kRoundFloorId =
-    "a round floor takes no id; one given must read as a floor's move script "
-    "(\"right,4,wait,2\")";
-constexpr const char* kCapsuleFloorId =
-    "a capsule floor takes no id; one given must read as a floor's move script "
-    "(\"right,4,wait,2\")";
-constexpr const char* kOneWayId = "a one-way tile's id is \"up\", \"down\", \"left\" or \"right\"";
-constexpr const char* kBumperId =
-    "a bumper's id is none or the whole number of ms it stays down (\"2500\")";
-constexpr const char* kBlockId =
-    "a block's id is none, \"soft\" or \"<height>,<material>\" (\"0.8,wood\", "
-    "\"2.5,metal\"), for an up-down wall "
-    "\"<height>,<material>,updown[,<interval ms>[,<first turn ms>]]\" "
-    "(\"1,metal,updown,1000,100\")";
-constexpr const char* kDataId =
-    "a level data rectangle's id is \"name: <title>\", \"task: <text>\", "
-    "\"target: <seconds>\" or \"version: <whole number>\"";
-constexpr const char* kSliderId = "a sliding block's id is none or \"updown\"";
-constexpr const char* kPostId = "a post's id is none or the height of its top (\"2.5\")";
-constexpr const char* kBallId = "a ball's id is not read";
-constexpr const char* kCubitId = "a cubit's id is not read";
-constexpr const char* kSwitchId = "a switch's id is not read";
-constexpr const char* kExitId =
-    "an exit's id is none or the setting it sets, \"hidden1\" to \"hidden4\"";
-constexpr const char* kRailId = "a rail's id is not read";
-constexpr const char* kFeatureId =
-    "a cyan ellipse's id begins with the name of its feature: teleport, bouncer, fence, "
-    "shrink, speed, waitpad, toggle, gravity, fan, peg, spikes, fuggle, stud or powerpill";
+using IdHint = MapLoader::IdHint;
+constexpr const char* kNotRead = "'s id is not read";
+constexpr const char* kMoveScriptAtMost =
+    " takes no id; one given must read as a floor's move script (\"right,4,wait,2\")";
+constexpr IdHint kFloorId{
+    "a floor",
+    "'s id is none, \"fall\", \"fade,<ms>\", \"step,<height>[,<thickness>]\" or a move script "
+    "of left, right, up, down or wait, each followed by its number (\"right,4,wait,2\")"};
+constexpr IdHint kRoofId{"a roof", kNotRead};
+constexpr IdHint kBridgeId{"an energy bridge", kMoveScriptAtMost};
+constexpr IdHint kTubeId{"a tube", kMoveScriptAtMost};
+constexpr IdHint kDrawbridgeId{"a drawbridge", kMoveScriptAtMost};
+constexpr IdHint kRoundFloorId{"a round floor", kMoveScriptAtMost};
+constexpr IdHint kCapsuleFloorId{"a capsule floor", kMoveScriptAtMost};
+constexpr IdHint kOneWayId{"a one-way tile", "'s id is \"up\", \"down\", \"left\" or \"right\""};
+constexpr IdHint kBumperId{"a bumper",
+                           "'s id is none or the whole number of ms it stays down (\"2500\")"};
+constexpr IdHint kBlockId{"a block",
+                          "'s id is none, \"soft\" or \"<height>,<material>\" (\"0.8,wood\", "
+                          "\"2.5,metal\"), for an up-down wall "
+                          "\"<height>,<material>,updown[,<interval ms>[,<first turn ms>]]\" "
+                          "(\"1,metal,updown,1000,100\")"};
+constexpr IdHint kDataId{"a level data rectangle",
+                         "'s id is \"name: <title>\", \"task: <text>\", \"target: <seconds>\" or "
+                         "\"version: <whole number>\""};
+constexpr IdHint kSliderId{"a sliding block", "'s id is none or \"updown\""};
+constexpr IdHint kPostId{"a post", "'s id is none or the height of its top (\"2.5\")"};
+constexpr IdHint kBallId{"a ball", kNotRead};
+constexpr IdHint kCubitId{"a cubit", kNotRead};
+constexpr IdHint kSwitchId{"a switch", kNotRead};
+constexpr IdHint kExitId{"an exit",
+                         "'s id is none or the setting it sets, \"hidden1\" to \"hidden4\""};
+constexpr IdHint kRailId{"a rail", kNotRead};
+constexpr IdHint kFeatureId{
+    "a cyan ellipse",
+    "'s id begins with the name of its feature: teleport, bouncer, fence, shrink, speed, "
+    "waitpad, toggle, gravity, fan, peg, spikes, fuggle, stud or powerpill"};
 
 // The cyan features, each found by the beginning of its id.
 struct Feature {
     const char* name;
-    const char* idHolds;
+    IdHint idHolds;
     std::unique_ptr<MapElement> (*make)(Map& map, float cx, float cy, const std::string& id);
 };
 
@@ -208,41 +204,48 @@ std::unique_ptr<MapElement> withId(Map& map, float cx, float cy, const std::stri
 
 const Feature kFeatures[] = {
     {"teleport",
-     "a teleport's id is \"teleport,<number>\" (\"teleport,1\"), the number its partner has",
+     {"a teleport", "'s id is \"teleport,<number>\" (\"teleport,1\"), the number its partner has"},
      [](Map& map, float cx, float cy, const std::string& id) -> std::unique_ptr<MapElement> {
          return std::make_unique<Teleport>(map, id, cx, cy);
      }},
-    {"bouncer", "a bouncer's id is \"bouncer\"", withId<Bouncer>},
+    {"bouncer", {"a bouncer", "'s id is \"bouncer\""}, withId<Bouncer>},
     {"fence",
-     "a fence post's id is \"fence,<number>[,<timer offset ms>]\" (\"fence,1\"), its beam "
-     "running to the post of the next number",
+     {"a fence post",
+      "'s id is \"fence,<number>[,<timer offset ms>]\" (\"fence,1\"), its beam running to the post "
+      "of the next number"},
      withId<Fence>},
-    {"shrink", "a shrink token's id is \"shrink[,<ms>]\" (\"shrink,5000\")", withId<ShrinkToken>},
-    {"speed", "a speed token's id is \"speed[,<ms>]\" (\"speed,5000\")", withId<SpeedToken>},
-    {"waitpad", "a wait pad's id is \"waitpad\"",
+    {"shrink",
+     {"a shrink token", "'s id is \"shrink[,<ms>]\" (\"shrink,5000\")"},
+     withId<ShrinkToken>},
+    {"speed", {"a speed token", "'s id is \"speed[,<ms>]\" (\"speed,5000\")"}, withId<SpeedToken>},
+    {"waitpad",
+     {"a wait pad", "'s id is \"waitpad\""},
      [](Map& map, float cx, float cy, const std::string&) -> std::unique_ptr<MapElement> {
          return std::make_unique<WaitPad>(map, cx, cy);
      }},
     {"toggle",
-     "a toggle switch's id is \"toggle\", with \"red\" and \"on\" when wanted "
-     "(\"toggle,red,on\")",
+     {"a toggle switch",
+      "'s id is \"toggle\", with \"red\" and \"on\" when wanted (\"toggle,red,on\")"},
      withId<ToggleSwitch>},
-    {"gravity", "a gravity well's id is \"gravity\"", withId<GravityProducer>},
+    {"gravity", {"a gravity well", "'s id is \"gravity\""}, withId<GravityProducer>},
     {"fan",
-     "a fan's id is \"fan,<left, right, up or down>[,<interval ms>[,<first turn ms>"
-     "[,<length>[,<power>]]]]\" (\"fan,left,2000\")",
+     {"a fan",
+      "'s id is \"fan,<left, right, up or down>[,<interval ms>[,<first turn "
+      "ms>[,<length>[,<power>]]]]\" (\"fan,left,2000\")"},
      withId<Fan>},
-    {"peg", "a peg's id is \"peg\", or \"peg,yellow\", \"peg,red\" or \"peg,blue\"", withId<Peg>},
+    {"peg",
+     {"a peg", "'s id is \"peg\", or \"peg,yellow\", \"peg,red\" or \"peg,blue\""},
+     withId<Peg>},
     {"spikes",
-     "a spikes block's id is \"spikes[,<angle: 0, 90, 180 or 270>[,<first ms>]]\" "
-     "(\"spikes,90,500\")",
+     {"a spikes block",
+      "'s id is \"spikes[,<angle: 0, 90, 180 or 270>[,<first ms>]]\" (\"spikes,90,500\")"},
      withId<Spikes>},
     {"fuggle",
-     "a fuggle's id is \"fuggle\", with \"big\", \"left\" and \"electro\" when wanted "
-     "(\"fuggle,big\")",
+     {"a fuggle",
+      "'s id is \"fuggle\", with \"big\", \"left\" and \"electro\" when wanted (\"fuggle,big\")"},
      withId<Fuggle>},
-    {"stud", "a stud's id is \"stud[,<radius>]\" (\"stud,0.25\")", withId<Stud>},
-    {"powerpill", "a power pill's id is \"powerpill\"", withId<PowerPill>},
+    {"stud", {"a stud", "'s id is \"stud[,<radius>]\" (\"stud,0.25\")"}, withId<Stud>},
+    {"powerpill", {"a power pill", "'s id is \"powerpill\""}, withId<PowerPill>},
 };
 
 std::unique_ptr<MapElement> marbleFloor(const std::optional<std::string>& id, float x, float y,
@@ -298,12 +301,14 @@ std::string MapLoader::where(const Attributes& attributes) const {
 
 void MapLoader::startElement(const std::string& name, Attributes attributes) {
     tag = &name;
-    idHolds = nullptr;
+    idHolds = {};
     try {
         dispatch(name, attributes);
     } catch (const std::invalid_argument& failure) {
         throw std::invalid_argument(where(attributes) + ": " + failure.what() +
-                                    (idHolds != nullptr ? std::string("; ") + idHolds : ""));
+                                    (idHolds.element != nullptr
+                                         ? std::string("; ") + idHolds.element + idHolds.holds
+                                         : std::string()));
     }
 }
 

@@ -29,6 +29,13 @@ public:
     // is ...").
     static std::unique_ptr<Map> loadMap(const std::string& ref, int x, int y);
 
+    // What an element's id must hold, told when it does not read: `element` ("a post")
+    // followed by `holds` ("'s id is none or the height of its top").
+    struct IdHint {
+        const char* element = nullptr;
+        const char* holds = "";
+    };
+
     MapLoader(const std::string& ref, int x, int y);
     ~MapLoader() override;
 
@@ -77,7 +84,7 @@ private:
     // The tag being read, for messages.
     const std::string* tag = nullptr;
     // What the id of the element being built must hold, for its failure.
-    const char* idHolds = nullptr;
+    IdHint idHolds;
     // The line the tag being read begins on.
     std::int64_t tagLine = 0;
     // The drawing being read, and whether one of its circles has been logged.
