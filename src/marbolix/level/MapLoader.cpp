@@ -342,7 +342,9 @@ void MapLoader::considerFloor(const Attributes& a) {
         return;
     }
     const std::string* drawnStroke = getAttribute(a, "stroke");
-    const std::string_view kind = drawnStroke != nullptr ? *drawnStroke : "";
+    // Both arms views: with "" as one arm the other would be copied into a temporary.
+    const std::string_view kind =
+        drawnStroke != nullptr ? std::string_view(*drawnStroke) : std::string_view();
     idHolds = kind == "#ff0000"   ? kRoofId
               : kind == "#0000ff" ? kBridgeId
               : kind == "#00ffff" ? kTubeId
