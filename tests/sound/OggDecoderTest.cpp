@@ -346,12 +346,10 @@ TEST(OggDecoder, RandomDamageEndsInAResultOrADecodingFailure) {
             }
         }
         // Damage inside a page fails its CRC; these pages are resealed so that the
-        // damage reaches libvorbis.
+        // damage reaches libvorbis. A page cut short stays damaged.
         if (round % 2 == 0) {
             for (const auto& page : test::splitPages(damaged)) {
-                if (page.offset + page.length <= damaged.size()) {
-                    test::resealPage(damaged, page);
-                }
+                test::resealPage(damaged, page);
             }
         }
         std::istringstream in(damaged);

@@ -123,16 +123,26 @@ struct PageSpan {
     std::size_t length;
 };
 
+// The whole pages from the start of the stream, up to the first that is not one: no
+// capture pattern, or a segment table or body cut short by the end of the stream. What
+// follows is left out, so a page cut short is never read past the end nor resealed.
 inline std::vector<PageSpan> splitPages(const std::string& ogg) {
+    constexpr std::size_t kHeader = 27;
     std::vector<PageSpan> pages;
     std::size_t at = 0;
-    while (at + 27 <= ogg.size() && ogg.compare(at, 4, "OggS") == 0) {
+    while (ogg.size() - at >= kHeader && ogg.compare(at, 4, "OggS") == 0) {
         const auto segments = static_cast<unsigned char>(ogg[at + 26]);
+        if (ogg.size() - at - kHeader < segments) {
+            break;
+        }
         std::size_t body = 0;
         for (std::size_t s = 0; s < segments; ++s) {
-            body += static_cast<unsigned char>(ogg[at + 27 + s]);
+            body += static_cast<unsigned char>(ogg[at + kHeader + s]);
         }
-        const std::size_t length = 27 + segments + body;
+        const std::size_t length = kHeader + segments + body;
+        if (ogg.size() - at < length) {
+            break;
+        }
         pages.push_back({at, length});
         at += length;
     }
