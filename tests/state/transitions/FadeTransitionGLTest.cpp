@@ -47,6 +47,7 @@ private:
 class Game : public StateBasedGame, public render::WindowListener {
 public:
     void init() override {}
+    using StateBasedGame::init;
     void render(int delta) override {
         StateBasedGame::render(delta);
         grey.push_back(static_cast<int>(test::windowPixel(350, 350) & 0xFF));
